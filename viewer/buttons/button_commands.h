@@ -1,0 +1,11 @@
+// Level-1 B (button style) and U (button).
+#pragma once
+
+#include "viewer/viewer_context.h"
+
+namespace scenova {
+
+void commandButtonStyle(ViewerContext& ctx, const ScriptCommand& cmd);
+void commandButton(ViewerContext& ctx, const ScriptCommand& cmd);
+
+}  // namespace scenova

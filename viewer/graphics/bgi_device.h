@@ -1,0 +1,106 @@
+// Our graphics library: the GraphicsDevice over an in-memory EGA screen. Each family of
+// operations lives in its own file (lines, polygons, conics, flood fill, text, images).
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "viewer/graphics/framebuffer.h"
+#include "viewer/graphics/graphics_device.h"
+
+namespace bgi {
+
+// Everything the library remembers between calls.
+struct DeviceState {
+  int16_t color = 15;
+  linesettingstype line{};
+  fillsettingstype fill{};
+  std::array<uint8_t, 8> userFillPattern{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+  textsettingstype text{};
+  viewporttype viewport{};
+  int16_t cpX = 0, cpY = 0;  // current position, viewport-relative
+  int16_t writeMode = COPY_PUT;
+  palettetype palette{kMaxColors, kDefaultEgaPalette};
+};
+
+class BgiDevice final : public GraphicsDevice {
+ public:
+  BgiDevice();
+
+  int16_t registerfarbgidriver(const void* driver) override;
+  int16_t registerfarbgifont(const StrokeFont* font) override;
+  void initgraph(int16_t* graphdriver, int16_t* graphmode, const char* pathtodriver) override;
+  void closegraph() override;
+
+  void setcolor(int16_t color) override;
+  int16_t getcolor() const override;
+  void setlinestyle(int16_t linestyle, uint16_t upattern, int16_t thickness) override;
+  void getlinesettings(linesettingstype* lineinfo) const override;
+  void setfillstyle(int16_t pattern, int16_t color) override;
+  void setfillpattern(const uint8_t* upattern, int16_t color) override;
+  void getfillsettings(fillsettingstype* fillinfo) const override;
+  void settextstyle(int16_t font, int16_t direction, int16_t charsize) override;
+  void settextjustify(int16_t horiz, int16_t vert) override;
+  void gettextsettings(textsettingstype* texttypeinfo) const override;
+  void setwritemode(int16_t mode) override;
+  void moveto(int16_t x, int16_t y) override;
+  int16_t getx() const override;
+  int16_t gety() const override;
+  void setviewport(int16_t left, int16_t top, int16_t right, int16_t bottom, int16_t clip) override;
+  void getviewsettings(viewporttype* viewport) const override;
+  void cleardevice() override;
+
+  void line(int16_t x1, int16_t y1, int16_t x2, int16_t y2) override;
+  void lineto(int16_t x, int16_t y) override;
+  void rectangle(int16_t left, int16_t top, int16_t right, int16_t bottom) override;
+  void bar(int16_t left, int16_t top, int16_t right, int16_t bottom) override;
+  void circle(int16_t x, int16_t y, int16_t radius) override;
+  void arc(int16_t x, int16_t y, int16_t stangle, int16_t endangle, int16_t radius) override;
+  void pieslice(int16_t x, int16_t y, int16_t stangle, int16_t endangle, int16_t radius) override;
+  void ellipse(int16_t x, int16_t y, int16_t stangle, int16_t endangle, int16_t xradius,
+               int16_t yradius) override;
+  void fillellipse(int16_t x, int16_t y, int16_t xradius, int16_t yradius) override;
+  void sector(int16_t x, int16_t y, int16_t stangle, int16_t endangle, int16_t xradius,
+              int16_t yradius) override;
+  void drawpoly(int16_t numpoints, const int16_t* polypoints) override;
+  void fillpoly(int16_t numpoints, const int16_t* polypoints) override;
+  void putpixel(int16_t x, int16_t y, int16_t color) override;
+  int16_t getpixel(int16_t x, int16_t y) const override;
+  void floodfill(int16_t x, int16_t y, int16_t border) override;
+  void outtext(std::string_view text) override;
+  void outtextxy(int16_t x, int16_t y, std::string_view text) override;
+  int16_t textwidth(std::string_view text) const override;
+  int16_t textheight(std::string_view text) const override;
+
+  uint16_t imagesize(int16_t left, int16_t top, int16_t right, int16_t bottom) const override;
+  void getimage(int16_t left, int16_t top, int16_t right, int16_t bottom,
+                std::span<uint8_t> block) override;
+  void putimage(int16_t left, int16_t top, std::span<const uint8_t> block, int16_t op) override;
+
+  void getpalette(palettetype* palette) const override;
+  void setallpalette(const palettetype* palette) override;
+  void setpalette(int16_t colornum, int16_t color) override;
+
+  // Adapters (PNG writer, window, tests) read the screen and its state here.
+  const Framebuffer& framebuffer() const { return screen_; }
+  const DeviceState& state() const { return state_; }
+
+ private:
+  // Raster helpers shared by the families. Coordinates are viewport-relative; every helper
+  // clips to clipRect(), so callers may pass any point.
+  ClipRect clipRect() const;                 // the viewport when clipping is on, else the screen
+  int absX(int x) const { return x + state_.viewport.left; }
+  int absY(int y) const { return y + state_.viewport.top; }
+  void plotLinePixel(int x, int y);          // current colour in the current write mode
+  void plotPixel(int x, int y, uint8_t c);   // colour c, copy mode
+  void fillSpan(int y, int x0, int x1);      // current fill pattern and colour, copy mode
+  bool fillPatternBit(int absx, int absy) const;  // pattern aligned to the screen's origin
+  uint8_t fillColorAt(int absx, int absy) const;  // fill colour or background 0
+
+  DeviceState state_;
+  Framebuffer screen_;
+  std::array<const StrokeFont*, kStrokedFontCount + 1> fonts_{};  // index = font number
+  int16_t registeredFonts_ = 0;
+};
+
+}  // namespace bgi

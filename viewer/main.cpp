@@ -1,0 +1,2 @@
+// Scenova: shows RIPscrip scripts as an EGA screen showed them.
+int main() { return 0; }

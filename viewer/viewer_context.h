@@ -1,0 +1,28 @@
+// What the viewer owns for the whole run, handed to every command handler.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "viewer/buttons/button_style.h"
+#include "viewer/graphics/graphics_device.h"
+#include "viewer/images/clipboard_image.h"
+#include "viewer/script_command.h"
+
+namespace scenova {
+
+struct ViewerContext {
+  explicit ViewerContext(bgi::GraphicsDevice& dev) : device(dev) {}
+
+  bgi::GraphicsDevice& device;
+  int8_t scriptWriteMode = 0;              // 0 copy, 1 XOR; reset before each file
+  std::array<uint8_t, 8> userFillPattern{};  // last "s" of the run; never reset
+  ButtonStyle buttonStyle{};               // last B of the run; never reset
+  ClipboardImage clipboard;                // released at the end of every file
+  GraphicsStateSnapshot snapshot{};        // overwritten by every button
+};
+
+// Every command handler has this shape.
+using CommandHandler = void (*)(ViewerContext&, const ScriptCommand&);
+
+}  // namespace scenova
