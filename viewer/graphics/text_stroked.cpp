@@ -16,6 +16,9 @@ namespace {
 // its advance, above and below the baseline. Used only to skip glyphs outside the clip rectangle.
 constexpr int kReachSide = 16, kReachUp = 32, kReachDown = 16;
 
+// Hershey units by which vertical text sits lower than its width alone would put it.
+constexpr int kVerticalDrop = 5;
+
 // Places text-relative points on the viewport: a runs along the text from its start, b across it
 // from the baseline (downwards for horizontal text, rightwards for vertical text).
 struct Placement {
@@ -34,9 +37,10 @@ void BgiDevice::drawStrokedText(const StrokeFont& font, int x, int y, std::strin
   const int along = alongOffset(state_.text.horiz, width);
   const int base = baselineOffset(font, scale.y, state_.text.vert);
   const bool vertical = state_.text.direction == VERT_DIR;
-  // Vertical text starts at the bottom: its first glyph lies width pixels below y when
-  // left-justified, so that the whole text hangs below the point.
-  const Placement place = vertical ? Placement{true, x + base, y + width - along}
+  // Vertical text starts at the bottom: left-justified, it hangs below the point, its first glyph
+  // a little more than the width below y (as the classic fonts place it).
+  const int drop = scale.x.apply(kVerticalDrop);
+  const Placement place = vertical ? Placement{true, x + base, y + width - along + drop}
                                    : Placement{false, x - along, y + base};
 
   ClipRect clip = clipRect();  // made viewport-relative, like the points

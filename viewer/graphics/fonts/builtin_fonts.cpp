@@ -18,10 +18,10 @@ const std::array<StrokeFont, kStrokedFontCount> kFonts = {{
     {{"GOTH"}, &kGothiceng, {1, 1}, {1, 1}, 32},
     {{"SCRI"}, &kScripts, {1, 1}, {1, 1}, 37},
     {{"SIMP"}, &kRowmans, {20, 21}, {1, 1}, 35},
-    {{"TSCR"}, &kTimesi, {20, 21}, {1, 1}, 31},
+    {{"TSCR"}, &kTimesib, {19, 21}, {1, 1}, 31},
     {{"LCOM"}, &kTimesr, {22, 21}, {1, 1}, 35},
     {{"EURO"}, &kRowmans, {34, 21}, {32, 21}, 31},
-    {{"BOLD"}, &kTimesrb, {34, 21}, {38, 21}, 31},
+    {{"BOLD"}, &kFuturam, {30, 21}, {38, 21}, 31},
 }};
 
 }  // namespace
