@@ -171,9 +171,9 @@ def curves_example():
         s.group(cmd("c", 7), cmd("R", x, 30, x + 100, 130), cmd("c", 10 + i))
         s.group(cmd("Z", x, 130, x, 30, x + 100, 30, x + 100, 130, count))
         s.label(x + 30, 136, "count " + str(count))
-    s.say("An S curve and a loop whose control points cross.")
-    s.group(cmd("c", 14), cmd("Z", 20, 300, 300, 160, 20, 160, 300, 300, 48))
-    s.group(cmd("c", 13), cmd("Z", 340, 300, 640 - 20, 150, 340, 150, 620, 300, 48))
+    s.say("A loop, whose middle control points cross, and an S curve.")
+    s.group(cmd("c", 14), cmd("Z", 60, 300, 330, 120, 0, 120, 270, 300, 48))
+    s.group(cmd("c", 13), cmd("Z", 340, 300, 440, 120, 520, 340, 620, 170, 48))
     s.say("A chain of curves drawn in a user line pattern.")
     s.group("|=04F0F001", cmd("c", 11))
     for i in range(6):
