@@ -84,6 +84,14 @@ TEST(ParseButton, TextsSplitAtTheSeparator) {
   }
 }
 
+TEST(ParseButton, TextsEndAtANulByte) {
+  const std::string arg("0A0B0C0D0000Icon<>La\0bel<>x", 27);
+  const auto button = parseButton(arg, {}, 0, 1);
+  EXPECT_EQ(button->iconName, "Icon");
+  EXPECT_EQ(button->label, "La");
+  EXPECT_EQ(button->thirdText, "");
+}
+
 TEST(ParseButton, CornersOfPlainButtons) {
   struct Case {
     int8_t width, height;

@@ -74,6 +74,14 @@ TEST(DosNames, FoundWhateverTheCaseWithBackslashesAndDrive) {
   for (const char* name : missing) EXPECT_EQ(loadIconFile(name).outcome, IconLoad::NotOpened) << name;
 }
 
+TEST(DosNames, LongNamesMeanTheirShortForm) {
+  ScratchDir dir;
+  std::filesystem::create_directory("Longfold");
+  writeFile("Longfold/Longname.icn", smallBlock());
+  EXPECT_EQ(loadIconFile("LONGFOLDER\\LONGNAMEXYZ.ICNX").outcome, IconLoad::Loaded);
+  EXPECT_EQ(loadIconFile("LONGFOLD\\LONGNAM.ICN").outcome, IconLoad::NotOpened);
+}
+
 TEST(DosNames, ExactMatchWinsThenFirstInOrder) {
   ScratchDir dir;
   writeFile("icon.icn", {1});

@@ -45,7 +45,9 @@ std::optional<ButtonRecord> parseButton(std::string_view argument, const ButtonS
     if (!button.has(ButtonFlag::kBevel)) button.style.bevelSize = 0;
     button.font = font;
     button.charSize = charSize;
+    // The texts end where a C string would: at the first NUL, if the argument holds one.
     std::string_view rest = argument.substr(kTextsOffset);
+    rest = rest.substr(0, rest.find('\0'));
     button.iconName = nextText(rest);
     button.label = nextText(rest);
     button.thirdText = nextText(rest);  // a further "<>" and what follows are ignored

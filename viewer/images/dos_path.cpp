@@ -1,6 +1,7 @@
 // Case-blind lookup of DOS names, one path component at a time.
 #include "viewer/images/dos_path.h"
 
+#include <algorithm>
 #include <string>
 #include <system_error>
 
@@ -19,6 +20,15 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
   for (size_t i = 0; i < a.size(); ++i)
     if (foldCase(a[i]) != foldCase(b[i])) return false;
   return true;
+}
+
+// DOS keeps 8 characters of a base name and 3 of an extension and drops the rest.
+std::string shortForm(const std::string& component) {
+  if (component == "." || component == "..") return component;
+  const size_t dot = component.find('.');
+  std::string shortName = component.substr(0, std::min(dot, size_t{8}));
+  if (dot != std::string::npos) shortName += "." + component.substr(dot + 1, 3);
+  return shortName;
 }
 
 // The entry of `dir` that `component` names: the exact name if it exists, else the
@@ -53,6 +63,8 @@ std::optional<fs::path> resolveDosName(std::string_view name) {
     start = end + 1;
     if (component.empty()) continue;  // doubled or leading separators
     std::optional<fs::path> next = findEntry(path, component);
+    // A long name reaches the file DOS would have opened: its 8.3 form.
+    if (!next && shortForm(component) != component) next = findEntry(path, shortForm(component));
     if (!next) return std::nullopt;
     path = std::move(*next);
   }

@@ -9,7 +9,8 @@ namespace scenova {
 
 // Resolves a name written for DOS: a drive letter is ignored, backslashes (and slashes)
 // separate components, a leading separator starts at the root, otherwise the name is relative
-// to the current directory. Each component matches exactly if it can, else case-blind (ASCII).
+// to the current directory. Each component matches exactly if it can, else case-blind (ASCII),
+// else by its DOS 8.3 short form (a long name cut as DOS would cut it).
 // Returns the path of an existing entry, or nothing.
 std::optional<std::filesystem::path> resolveDosName(std::string_view name);
 
