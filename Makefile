@@ -3,7 +3,7 @@ BUILD ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup configure build run test clean
+.PHONY: all setup configure build run test clean test-sanitize fuzz-build fuzz
 
 all: build
 
@@ -26,3 +26,20 @@ test: build
 
 clean:
 	rm -rf $(BUILD)
+
+# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer, in its own build.
+SANITIZE_BUILD ?= build-sanitize
+test-sanitize:
+	$(MAKE) test BUILD=$(SANITIZE_BUILD) CMAKE_FLAGS="-DSCENOVA_SANITIZE=ON $(CMAKE_FLAGS)"
+
+# libFuzzer builds of the fuzz targets (clang), and a short run of each.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+$(FUZZ_BUILD)/CMakeCache.txt:
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DSCENOVA_FUZZ=ON -DSCENOVA_SANITIZE=ON
+
+fuzz-build: setup $(FUZZ_BUILD)/CMakeCache.txt
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+
+fuzz: fuzz-build
+	fuzz/run_fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)

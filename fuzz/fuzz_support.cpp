@@ -1,0 +1,184 @@
+// The sandbox, the open-file check and the headless viewer of the fuzz targets.
+#include "fuzz/fuzz_support.h"
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "viewer/graphics/fonts/builtin_fonts.h"
+
+namespace fuzzing {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Sandbox {
+  fs::path home;        // where the process started; the fuzzer's own files are relative to it
+  fs::path folder;      // the sandbox
+  int watch = -1;       // inotify descriptor over the sandbox and its sub-folders
+};
+
+Sandbox& sandbox() {
+  static Sandbox box;  // the harness's own, set once before the first input
+  return box;
+}
+
+// An ImageBlock of w x h pixels whose colours follow (x + 2y) mod 16, with its 2 spare bytes.
+std::vector<uint8_t> makeBlock(int w, int h) {
+  const int stride = (w + 7) / 8;
+  std::vector<uint8_t> block = {static_cast<uint8_t>(w - 1), static_cast<uint8_t>((w - 1) >> 8),
+                                static_cast<uint8_t>(h - 1), static_cast<uint8_t>((h - 1) >> 8)};
+  for (int y = 0; y < h; ++y)
+    for (int plane = 3; plane >= 0; --plane)
+      for (int b = 0; b < stride; ++b) {
+        uint8_t bits = 0;
+        for (int i = 0; i < 8 && b * 8 + i < w; ++i)
+          if ((((b * 8 + i) + 2 * y) % 16 >> plane) & 1) bits |= static_cast<uint8_t>(0x80 >> i);
+        block.push_back(bits);
+      }
+  block.push_back(0);
+  block.push_back(0);
+  return block;
+}
+
+void writeBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Icon files (.ICN, .HIC, any case) of a folder, copied flat into the sandbox.
+void copyIcons(const fs::path& from) {
+  std::error_code ec;
+  for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string ext = it->path().extension().string();
+    for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if ((ext == ".ICN" || ext == ".HIC") && it->is_regular_file(ec))
+      fs::copy_file(it->path(), sandbox().folder / it->path().filename(), fs::copy_options::skip_existing, ec);
+  }
+}
+
+void populate(const fs::path& dir) {
+  writeBytes(dir / "A.ICN", makeBlock(8, 8));
+  writeBytes(dir / "WIDE.ICN", makeBlock(40, 6));
+  writeBytes(dir / "lower.icn", makeBlock(9, 3));
+  writeBytes(dir / "LONGFILENAME.ICN", makeBlock(16, 4));
+  writeBytes(dir / "EMPTY.ICN", {});
+  std::vector<uint8_t> shortBlock = makeBlock(16, 16);
+  shortBlock.resize(10);  // the header asks for far more than the file holds
+  writeBytes(dir / "SHORT.ICN", shortBlock);
+  fs::create_directory(dir / "ART");
+  writeBytes(dir / "ART" / "BTN.ICN", makeBlock(24, 12));
+  writeBytes(dir / "ART" / "BTN.HIC", makeBlock(24, 12));
+  fs::create_directory(dir / "FOLDER.ICN");  // a folder named like an icon is never opened
+  copyIcons(fs::path(SCENOVA_SOURCE_DIR) / "examples");
+  const char* shared = std::getenv("SCENOVA_SHARED");
+  copyIcons(fs::path(shared != nullptr ? shared : SCENOVA_SHARED_DIR) / "corpus" / "icons");
+}
+
+void watchFolder(const fs::path& dir) {
+  constexpr uint32_t kChanges = IN_CREATE | IN_DELETE | IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE |
+                                IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
+  require(inotify_add_watch(sandbox().watch, dir.c_str(), kChanges) >= 0, "cannot watch the sandbox");
+}
+
+// Reads every pending change, naming each when asked; returns how many there were.
+int drainChanges(bool report) {
+  alignas(inotify_event) char buffer[4096];
+  int changes = 0;
+  for (;;) {
+    const ssize_t n = read(sandbox().watch, buffer, sizeof buffer);
+    if (n <= 0) break;
+    for (ssize_t at = 0; at < n;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+      if (report) std::fprintf(stderr, "sandbox change: mask %#x name %s\n", event->mask, event->len ? event->name : "");
+      ++changes;
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  }
+  return changes;
+}
+
+int countOpenFiles() {
+  int n = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it("/proc/self/fd", ec), end; !ec && it != end; it.increment(ec)) ++n;
+  return n;
+}
+
+void removeSandbox() {
+  std::error_code ec;
+  fs::current_path(sandbox().home, ec);
+  if (!sandbox().folder.empty()) fs::remove_all(sandbox().folder, ec);
+}
+
+}  // namespace
+
+void require(bool ok, const char* what) {
+  if (ok) return;
+  std::fprintf(stderr, "fuzz check failed: %s\n", what);
+  std::abort();
+}
+
+void requireColourNumbers(const bgi::Framebuffer& screen) {
+  for (uint8_t p : screen.pixels)
+    if (p > 15) require(false, "a pixel holds a colour number above 15");
+}
+
+void prepareSandbox() {
+  Sandbox& box = sandbox();
+  if (!box.folder.empty()) return;
+  box.home = fs::current_path();
+  std::string pattern = (fs::temp_directory_path() / "scenova-fuzz-XXXXXX").string();
+  require(mkdtemp(pattern.data()) != nullptr, "cannot create the sandbox");
+  box.folder = pattern;
+  std::atexit(removeSandbox);
+  populate(box.folder);
+  box.watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  require(box.watch >= 0, "inotify is not available");
+  watchFolder(box.folder);
+  for (const auto& entry : fs::recursive_directory_iterator(box.folder))
+    if (entry.is_directory()) watchFolder(entry.path());
+}
+
+void writeSandboxFile(std::string_view name, const uint8_t* data, size_t size) {
+  writeBytes(sandbox().folder / std::string(name), std::vector<uint8_t>(data, data + size));
+}
+
+SandboxVisit::SandboxVisit() {
+  prepareSandbox();
+  drainChanges(false);  // the harness's own writes
+  openFiles_ = countOpenFiles();
+  std::error_code ec;
+  fs::current_path(sandbox().folder, ec);
+  require(!ec, "cannot enter the sandbox");
+}
+
+SandboxVisit::~SandboxVisit() {
+  if (!finished_) finish();
+}
+
+void SandboxVisit::finish() {
+  finished_ = true;
+  std::error_code ec;
+  fs::current_path(sandbox().home, ec);
+  require(drainChanges(true) == 0, "the viewer changed the sandbox folder (it may only read icons)");
+  require(countOpenFiles() == openFiles_, "a file was left open");
+}
+
+HeadlessViewer::HeadlessViewer() : device(std::make_unique<bgi::BgiDevice>()), ctx(*device) {
+  device->registerfarbgidriver(nullptr);
+  bgi::registerBuiltinFonts(*device);
+  int16_t driver = bgi::kEgaDriver, mode = bgi::kEgaHiMode;
+  device->initgraph(&driver, &mode, "");
+  device->getpalette(&startPalette);
+}
+
+}  // namespace fuzzing

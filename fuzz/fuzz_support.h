@@ -1,0 +1,53 @@
+// What every fuzz target shares: the sandbox folder it runs in (icons only, watched for any
+// change), the check that no file stays open, and a headless viewer started as the program does.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "viewer/graphics/bgi_device.h"
+#include "viewer/viewer_context.h"
+
+namespace fuzzing {
+
+// Creates the sandbox once per process: a fresh temporary folder holding a few icon files of our
+// own, the examples' icons and, when the shared corpus is present, its icons. Removed at exit.
+void prepareSandbox();
+
+// One input's stay in the sandbox: enters it on construction; finish() checks that the code under
+// test created, changed, renamed or deleted nothing there and left no file open, then leaves.
+// A breach aborts, so the fuzzer keeps the input.
+class SandboxVisit {
+ public:
+  SandboxVisit();
+  ~SandboxVisit();
+  SandboxVisit(const SandboxVisit&) = delete;
+  SandboxVisit& operator=(const SandboxVisit&) = delete;
+  void finish();
+
+ private:
+  int openFiles_ = 0;
+  bool finished_ = false;
+};
+
+// The harness's own writes into the sandbox (the icon target's input file) are made here, before
+// the visit starts watching; `name` is a plain file name.
+void writeSandboxFile(std::string_view name, const uint8_t* data, size_t size);
+
+// A device with the fonts registered and graphics started, and the context the handlers take.
+struct HeadlessViewer {
+  HeadlessViewer();
+  std::unique_ptr<bgi::BgiDevice> device;
+  scenova::ViewerContext ctx;
+  bgi::palettetype startPalette{};
+};
+
+// Aborts with a message when the check fails; the fuzzer records the input as a crash.
+void require(bool ok, const char* what);
+
+// Every pixel of the screen holds a colour number 0-15.
+void requireColourNumbers(const bgi::Framebuffer& screen);
+
+}  // namespace fuzzing

@@ -1,0 +1,115 @@
+// Fuzz target: the bytes are an ImageBlock. Through the block API they are put on the screen
+// with every operation at places in, across and beyond its edges; a block that fits is read
+// back with getimage and must come back unchanged. As an icon file, the loader must take exactly
+// the whole blocks, and the I and P commands draw it and its clipboard copy.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "fuzz/fuzz_support.h"
+#include "viewer/images/icon_file.h"
+#include "viewer/images/image_commands.h"
+
+namespace {
+
+using Block = std::span<const uint8_t>;
+
+struct Place {
+  int16_t x, y;
+};
+constexpr std::array<Place, 9> kPlaces = {{{0, 0}, {5, 7}, {600, 300}, {639, 349}, {-1, 0},
+                                          {0, -1}, {320, 349}, {-32768, 32767}, {32767, -32768}}};
+
+// Bytes a block's rows take: 4 planes of ceil(width / 8) bytes per row, after the 4-byte header.
+struct Shape {
+  int width, height, stride;
+};
+Shape shapeOf(Block block) {
+  const int w = scenova::imageWidthWord(block) + 1, h = scenova::imageHeightWord(block) + 1;
+  return {w, h, (w + 7) / 8};
+}
+
+// The block's row bytes with the bits beyond its width cleared, as getimage writes them.
+std::vector<uint8_t> maskedRows(Block block, const Shape& s) {
+  std::vector<uint8_t> rows(block.begin() + 4, block.begin() + 4 + 4 * s.stride * s.height);
+  const uint8_t tail = static_cast<uint8_t>(0xFF << ((8 - s.width % 8) % 8));
+  for (size_t i = s.stride - 1; i < rows.size(); i += s.stride) rows[i] &= tail;
+  return rows;
+}
+
+// Copy-mode put on a cleared screen: pixels outside the image stay 0, and getimage returns it.
+void checkRoundTrip(Block block) {
+  const Shape s = shapeOf(block);
+  if (s.width + 5 > bgi::kScreenWidth || s.height + 7 > bgi::kScreenHeight) return;
+  fuzzing::HeadlessViewer viewer;
+  bgi::BgiDevice& dev = *viewer.device;
+  dev.putimage(5, 7, block, bgi::OP_COPY);
+  const bgi::Framebuffer& screen = dev.framebuffer();
+  for (int y = 0; y < bgi::kScreenHeight; ++y)
+    for (int x = 0; x < bgi::kScreenWidth; ++x)
+      if (x < 5 || y < 7 || x >= 5 + s.width || y >= 7 + s.height)
+        fuzzing::require(screen.at(x, y) == 0, "putimage drew outside its image");
+  std::vector<uint8_t> back(dev.imagesize(5, 7, 5 + s.width - 1, 7 + s.height - 1));
+  fuzzing::require(back.size() == 4 * size_t(s.stride) * s.height + 6, "imagesize disagrees with the layout");
+  dev.getimage(5, 7, 5 + s.width - 1, 7 + s.height - 1, back);
+  fuzzing::require(std::equal(block.begin(), block.begin() + 4, back.begin()), "getimage header differs");
+  const std::vector<uint8_t> rows = maskedRows(block, s);
+  fuzzing::require(std::equal(rows.begin(), rows.end(), back.begin() + 4), "getimage returned other pixels");
+}
+
+void putEverywhere(Block block) {
+  fuzzing::HeadlessViewer viewer;
+  bgi::BgiDevice& dev = *viewer.device;
+  dev.setviewport(100, 50, 400, 300, 1);  // images ignore the viewport's clip but not its origin
+  for (int16_t op = -1; op <= 5; ++op)
+    for (const Place& p : kPlaces) dev.putimage(p.x, p.y, block, op);
+  fuzzing::requireColourNumbers(dev.framebuffer());
+}
+
+scenova::ScriptCommand commandOf(const std::string& text) {
+  return {1, 'I', text.c_str(), static_cast<uint16_t>(text.size())};
+}
+
+// The loader takes a file whole, or refuses it when it is empty, too big or shorter than its header.
+void checkIconFile(const uint8_t* data, size_t size) {
+  fuzzing::writeSandboxFile("FUZZ.ICN", data, size);
+  fuzzing::SandboxVisit visit;
+  const scenova::IconFile icon = scenova::loadIconFile("fuzz.icn");
+  const Block bytes(data, size);
+  const bool whole = size >= 4 && size <= scenova::kMaxIconFileSize && scenova::imageBlockNeed(bytes) <= size;
+  if (whole) {
+    fuzzing::require(icon.outcome == scenova::IconLoad::Loaded, "a whole block was not loaded");
+    fuzzing::require(std::equal(icon.block.begin(), icon.block.end(), data, data + size) && icon.block.size() == size,
+                     "the loaded block is not the file's bytes");
+  } else {
+    fuzzing::require(icon.outcome == scenova::IconLoad::OpenedNotLoaded, "a broken icon file was loaded");
+  }
+  fuzzing::HeadlessViewer viewer;
+  // x, y, mode, clipboard flag, two unused characters, the name.
+  const std::string xor1 = "0A0B01100FUZZ.ICN", copy0 = "000000000fuzz.icn", paste = "2S1E02x";
+  scenova::commandIcon(viewer.ctx, commandOf(copy0));
+  scenova::commandIcon(viewer.ctx, commandOf(xor1));
+  fuzzing::require(viewer.ctx.clipboard.held() == whole, "the icon command's clipboard copy is wrong");
+  scenova::ScriptCommand pasteCmd{1, 'P', paste.c_str(), 7};
+  scenova::commandPaste(viewer.ctx, pasteCmd);
+  visit.finish();
+  fuzzing::requireColourNumbers(viewer.device->framebuffer());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzzing::prepareSandbox();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const Block block(data, size);
+  putEverywhere(block);
+  if (size >= 4 && scenova::imageBlockNeed(block) <= size) checkRoundTrip(block);
+  checkIconFile(data, size);
+  return 0;
+}
