@@ -139,7 +139,7 @@ void checkButton(const uint8_t* data, size_t size) {
   std::array<char, scenova::kArgumentBufferSize> buffer{};  // as the reader's argument buffer
   const size_t length = std::min(size - kStateBytes - kStyleLength, buffer.size() - 1);
   std::memcpy(buffer.data(), data + kStateBytes, kStyleLength);
-  fuzzing::HeadlessViewer viewer;
+  fuzzing::HeadlessViewer& viewer = fuzzing::freshViewer();
   scenova::commandButtonStyle(viewer.ctx, {1, 'B', buffer.data(), kStyleLength});
   checkStyle(viewer.ctx.buttonStyle, buffer.data());
   std::memcpy(buffer.data(), data + kStateBytes + kStyleLength, length);

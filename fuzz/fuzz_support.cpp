@@ -128,8 +128,9 @@ void require(bool ok, const char* what) {
 }
 
 void requireColourNumbers(const bgi::Framebuffer& screen) {
-  for (uint8_t p : screen.pixels)
-    if (p > 15) require(false, "a pixel holds a colour number above 15");
+  uint8_t high = 0;
+  for (uint8_t p : screen.pixels) high |= p;
+  require(high <= 15, "a pixel holds a colour number above 15");
 }
 
 void prepareSandbox() {
@@ -179,6 +180,19 @@ HeadlessViewer::HeadlessViewer() : device(std::make_unique<bgi::BgiDevice>()), c
   int16_t driver = bgi::kEgaDriver, mode = bgi::kEgaHiMode;
   device->initgraph(&driver, &mode, "");
   device->getpalette(&startPalette);
+}
+
+HeadlessViewer& freshViewer() {
+  static HeadlessViewer viewer;  // the harness's own, reset for every use
+  int16_t driver = bgi::kEgaDriver, mode = bgi::kEgaHiMode;
+  viewer.device->initgraph(&driver, &mode, "");
+  scenova::ViewerContext& ctx = viewer.ctx;
+  ctx.scriptWriteMode = 0;
+  ctx.userFillPattern = {};
+  ctx.buttonStyle = {};
+  ctx.clipboard.release();
+  ctx.snapshot = {};
+  return viewer;
 }
 
 }  // namespace fuzzing

@@ -44,6 +44,11 @@ struct HeadlessViewer {
   bgi::palettetype startPalette{};
 };
 
+// The process's one viewer, returned as the program has it at start-up: graphics started afresh
+// (a black screen, default settings) and the run-long state at its start values. Reusing it
+// spares every input a new 224 KB screen.
+HeadlessViewer& freshViewer();
+
 // Aborts with a message when the check fails; the fuzzer records the input as a crash.
 void require(bool ok, const char* what);
 

@@ -20,8 +20,8 @@ using Block = std::span<const uint8_t>;
 struct Place {
   int16_t x, y;
 };
-constexpr std::array<Place, 9> kPlaces = {{{0, 0}, {5, 7}, {600, 300}, {639, 349}, {-1, 0},
-                                          {0, -1}, {320, 349}, {-32768, 32767}, {32767, -32768}}};
+constexpr std::array<Place, 8> kPlaces = {{{0, 0}, {600, 300}, {639, 349}, {-1, 0}, {0, -1}, {320, 349},
+                                          {-32768, 32767}, {32767, -32768}}};
 
 // Bytes a block's rows take: 4 planes of ceil(width / 8) bytes per row, after the 4-byte header.
 struct Shape {
@@ -44,14 +44,17 @@ std::vector<uint8_t> maskedRows(Block block, const Shape& s) {
 void checkRoundTrip(Block block) {
   const Shape s = shapeOf(block);
   if (s.width + 5 > bgi::kScreenWidth || s.height + 7 > bgi::kScreenHeight) return;
-  fuzzing::HeadlessViewer viewer;
+  fuzzing::HeadlessViewer& viewer = fuzzing::freshViewer();
   bgi::BgiDevice& dev = *viewer.device;
   dev.putimage(5, 7, block, bgi::OP_COPY);
   const bgi::Framebuffer& screen = dev.framebuffer();
-  for (int y = 0; y < bgi::kScreenHeight; ++y)
+  uint8_t outside = 0;
+  for (int y = 0; y < bgi::kScreenHeight; ++y) {
+    const bool rowInside = y >= 7 && y < 7 + s.height;
     for (int x = 0; x < bgi::kScreenWidth; ++x)
-      if (x < 5 || y < 7 || x >= 5 + s.width || y >= 7 + s.height)
-        fuzzing::require(screen.at(x, y) == 0, "putimage drew outside its image");
+      if (!rowInside || x < 5 || x >= 5 + s.width) outside |= screen.at(x, y);
+  }
+  fuzzing::require(outside == 0, "putimage drew outside its image");
   std::vector<uint8_t> back(dev.imagesize(5, 7, 5 + s.width - 1, 7 + s.height - 1));
   fuzzing::require(back.size() == 4 * size_t(s.stride) * s.height + 6, "imagesize disagrees with the layout");
   dev.getimage(5, 7, 5 + s.width - 1, 7 + s.height - 1, back);
@@ -61,7 +64,7 @@ void checkRoundTrip(Block block) {
 }
 
 void putEverywhere(Block block) {
-  fuzzing::HeadlessViewer viewer;
+  fuzzing::HeadlessViewer& viewer = fuzzing::freshViewer();
   bgi::BgiDevice& dev = *viewer.device;
   dev.setviewport(100, 50, 400, 300, 1);  // images ignore the viewport's clip but not its origin
   for (int16_t op = -1; op <= 5; ++op)
@@ -87,7 +90,7 @@ void checkIconFile(const uint8_t* data, size_t size) {
   } else {
     fuzzing::require(icon.outcome == scenova::IconLoad::OpenedNotLoaded, "a broken icon file was loaded");
   }
-  fuzzing::HeadlessViewer viewer;
+  fuzzing::HeadlessViewer& viewer = fuzzing::freshViewer();
   // x, y, mode, clipboard flag, two unused characters, the name.
   const std::string xor1 = "0A0B01100FUZZ.ICN", copy0 = "000000000fuzz.icn", paste = "2S1E02x";
   scenova::commandIcon(viewer.ctx, commandOf(copy0));

@@ -31,7 +31,7 @@ for target in "${FUZZ_TARGETS[@]}"; do
   nice -n 19 "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=512 \
     -print_final_stats=1 -artifact_prefix="$artifacts/" ${!flags_var} "$work" "${inputs[@]}" >"$log" 2>&1
   rc=$?
-  summary=$(grep -E '^#[0-9]+ +DONE' "$log" | tail -n1)
+  summary=$(grep -E '^#[0-9]+[[:space:]]+DONE' "$log" | tail -n1)
   runs=$(grep -E '^stat::number_of_executed_units' "$log" | awk '{print $2}')
   echo "fuzz_$target: exit $rc, ${runs:-?} executions; ${summary:-no final stats line}"
   if [ $rc -ne 0 ]; then
