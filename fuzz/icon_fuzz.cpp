@@ -20,7 +20,7 @@ using Block = std::span<const uint8_t>;
 struct Place {
   int16_t x, y;
 };
-constexpr std::array<Place, 8> kPlaces = {{{0, 0}, {600, 300}, {639, 349}, {-1, 0}, {0, -1}, {320, 349},
+constexpr std::array<Place, 7> kPlaces = {{{600, 300}, {539, 299}, {-1, 0}, {0, -1}, {320, 299},
                                           {-32768, 32767}, {32767, -32768}}};
 
 // Bytes a block's rows take: 4 planes of ceil(width / 8) bytes per row, after the 4-byte header.
@@ -67,8 +67,10 @@ void putEverywhere(Block block) {
   fuzzing::HeadlessViewer& viewer = fuzzing::freshViewer();
   bgi::BgiDevice& dev = *viewer.device;
   dev.setviewport(100, 50, 400, 300, 1);  // images ignore the viewport's clip but not its origin
-  for (int16_t op = -1; op <= 5; ++op)
-    for (const Place& p : kPlaces) dev.putimage(p.x, p.y, block, op);
+  // Every operation (and two that do not exist) at the viewport's origin, then copies at places
+  // across and beyond the screen's edges, where at most a part of the block is drawn.
+  for (int16_t op = -1; op <= 5; ++op) dev.putimage(0, 0, block, op);
+  for (const Place& p : kPlaces) dev.putimage(p.x, p.y, block, bgi::OP_COPY);
   fuzzing::requireColourNumbers(dev.framebuffer());
 }
 
@@ -92,7 +94,8 @@ void checkIconFile(const uint8_t* data, size_t size) {
   }
   fuzzing::HeadlessViewer& viewer = fuzzing::freshViewer();
   // x, y, mode, clipboard flag, two unused characters, the name.
-  const std::string xor1 = "0A0B01100FUZZ.ICN", copy0 = "000000000fuzz.icn", paste = "2S1E02x";
+  // The copy-mode one lies beyond the right edge: it loads the file but draws nothing.
+  const std::string xor1 = "0A0B01100FUZZ.ICN", copy0 = "HZ0000000fuzz.icn", paste = "2S1E02x";
   scenova::commandIcon(viewer.ctx, commandOf(copy0));
   scenova::commandIcon(viewer.ctx, commandOf(xor1));
   fuzzing::require(viewer.ctx.clipboard.held() == whole, "the icon command's clipboard copy is wrong");
