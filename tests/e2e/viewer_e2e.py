@@ -1,0 +1,194 @@
+"""Scenova end to end, with the real binary: usage, --png export, and the keys in a real window
+under a private Xvfb driven by xdotool. Usage: viewer_e2e.py SCENOVA CASE"""
+import os
+import sys
+
+from viewer_e2e_support import (DEFAULT_PALETTE, WHITE, Failure, Viewer, Xvfb, check, count_colour,
+                                environment_without_display, png_rgb_rows, run, same_above, temp_dir)
+
+STATUS_TOP, STATUS_BOTTOM = 341, 348
+PICTURE_LAST_ROW = 335  # rows above the status line
+
+
+def mega(value):
+    digits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+    return digits[value // 36] + digits[value % 36]
+
+
+def bar_script(colour, left, width=100):
+    """A filled bar and a frame: a picture that tells files apart."""
+    box = mega(left) + mega(40) + mega(left + width) + mega(200)
+    return f"!|S01{mega(colour)}|B{box}|c0F|R{box}\n"
+
+
+def write(folder, name, content):
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write(content.encode("latin-1") if isinstance(content, str) else content)
+
+
+def export(binary, folder, mask):
+    out = os.path.join(folder, "png")
+    result = run([binary, "--png", out, mask], cwd=folder, env=environment_without_display())
+    check(result.returncode == 0, f"--png failed: {result.stderr}")
+    return out, result.stdout
+
+
+def case_usage(binary):
+    result = run([binary], env=environment_without_display())
+    check(result.returncode == 0, f"status {result.returncode}")
+    lines = result.stdout.split("\n")
+    check(len(lines) == 5 and lines[0] == "" and lines[2] == "" and lines[4] == "", repr(result.stdout))
+    check("the Scenova authors" in lines[1] and "1993" in lines[1], lines[1])
+    check(lines[3] == "SCENOVA.EXE <filename>", lines[3])
+    check(result.stderr == "", result.stderr)
+
+
+def case_no_display(binary):
+    with temp_dir() as folder:
+        write(folder, "A.RIP", bar_script(4, 10))
+        result = run([binary, "*.RIP"], cwd=folder, env=environment_without_display())
+    check(result.returncode == 2, f"status {result.returncode}")
+    check(result.stdout == "", repr(result.stdout))
+    check(result.stderr.count("\n") == 1 and "--png" in result.stderr, repr(result.stderr))
+
+
+def case_png_nothing_found(binary):
+    with temp_dir() as folder:
+        write(folder, "A.TXT", "!|c01\n")
+        out, stdout = export(binary, folder, "*.RIP")
+        check(stdout == "0 file(s) found\n", repr(stdout))
+        check(os.listdir(out) == [], str(os.listdir(out)))
+
+
+def case_png_pictures(binary):
+    commands = "!|c0E|L0A0AHH9F\n!|S010C|B1010A0A0\n"
+    with temp_dir() as folder:
+        write(folder, "TITLE.RIP", commands)
+        write(folder, "EMPTY.RIP", "")
+        write(folder, "LF.RIP", commands + "!|c0A|C9U4T3C\n")
+        write(folder, "CRLF.RIP", (commands + "!|c0A|C9U4T3C\n").replace("\n", "\r\n"))
+        write(folder, "CTRLZ.RIP", commands + "\x1a!|c0A|C9U4T3C\n")
+        write(folder, ".HIDDEN.RIP", commands)
+        os.mkdir(os.path.join(folder, "DIR.RIP"))
+        out, stdout = export(binary, folder, "*.rip")
+        check(stdout == "5 file(s) found\n", repr(stdout))
+        check(sorted(os.listdir(out)) == ["CRLF.png", "CTRLZ.png", "EMPTY.png", "LF.png", "TITLE.png"],
+              str(sorted(os.listdir(out))))
+        picture = {name: png_rgb_rows(os.path.join(out, name + ".png")) for name in
+                   ("TITLE", "EMPTY", "LF", "CRLF", "CTRLZ")}
+    black = (0, 0, 0)
+    check(all(p == black for row in picture["EMPTY"] for p in row), "a file of 0 bytes is not a cleared screen")
+    check(picture["LF"] == picture["CRLF"], "CR LF and LF line ends draw different pictures")
+    check(picture["LF"] != picture["TITLE"], "the circle was not drawn")
+    check(picture["CTRLZ"] == picture["TITLE"], "commands after Ctrl-Z were drawn")
+    check(any(p != black for row in picture["TITLE"] for p in row), "nothing was drawn")
+
+
+def status_line_shown(pixels):
+    return count_colour(pixels, WHITE, 1, STATUS_TOP, 72, STATUS_BOTTOM) > 20
+
+
+def prompt_shown(pixels):
+    return count_colour(pixels, WHITE, 494, STATUS_TOP, 638, STATUS_BOTTOM) > 40
+
+
+def with_window(binary, files, body):
+    """Exports the files' pictures, then runs the window over them and calls body(viewer, pictures)."""
+    with temp_dir() as folder:
+        for name, content in files.items():
+            write(folder, name, content)
+        out, _ = export(binary, folder, "*.RIP")
+        pictures = {name: png_rgb_rows(os.path.join(out, name.rsplit(".", 1)[0] + ".png")) for name in files
+                    if os.path.exists(os.path.join(out, name.rsplit(".", 1)[0] + ".png"))}
+        with Xvfb() as xvfb:
+            viewer = Viewer(xvfb, binary, "*.RIP", folder)
+            try:
+                return body(viewer, pictures, folder)
+            finally:
+                viewer.kill()
+
+
+def shows(viewer, picture, what):
+    return viewer.wait_for(lambda pixels: same_above(pixels, picture, PICTURE_LAST_ROW) and status_line_shown(pixels),
+                           what)
+
+
+def case_window_escape_at_third(binary):
+    files = {f"{n}.RIP": bar_script(n + 8, 20 + 100 * n) for n in range(1, 6)}
+
+    def body(viewer, pictures, folder):
+        shows(viewer, pictures["1.RIP"], "the first file")
+        viewer.keys("space")
+        shows(viewer, pictures["2.RIP"], "the second file")
+        viewer.keys("Right")  # an extended key moves on too
+        shows(viewer, pictures["3.RIP"], "the third file")
+        viewer.keys("Escape")
+        status, out, _ = viewer.finish()
+        check(status == 0 and out == "3 file(s) found\n", f"{status} {out!r}")
+
+    with_window(binary, files, body)
+
+
+def case_window_delete(binary):
+    files = {name: bar_script(i + 9, 40 + 90 * i) for i, name in enumerate(["A.RIP", "B.RIP", "C.RIP", "D.RIP"])}
+
+    def body(viewer, pictures, folder):
+        os.chmod(os.path.join(folder, "C.RIP"), 0o444)
+        shows(viewer, pictures["A.RIP"], "A")
+        viewer.keys("Delete")
+        viewer.wait_for(prompt_shown, "the delete prompt")
+        viewer.keys("n")  # A stays
+        shows(viewer, pictures["B.RIP"], "B")
+        viewer.keys("Delete")
+        viewer.wait_for(prompt_shown, "the delete prompt")
+        viewer.keys("y")  # B goes
+        shows(viewer, pictures["C.RIP"], "C")
+        viewer.keys("Delete", "y")  # C is read-only and stays
+        shows(viewer, pictures["D.RIP"], "D")
+        viewer.keys("Delete", "Right")  # any key but n deletes; the whole arrow key is read
+        status, out, _ = viewer.finish()
+        check(out == "4 file(s) found\n", repr(out))
+        left = sorted(n for n in os.listdir(folder) if n.endswith(".RIP"))
+        check(left == ["A.RIP", "C.RIP"], str(left))
+
+    with_window(binary, files, body)
+
+
+def case_window_status_line(binary):
+    script = bar_script(2, 200)
+    padding = "x" * (2048 - len(script) - 1) + "\n"  # text outside groups: not drawn
+    files = {"TITLE.RIP": script + padding, "BLACK15.RIP": "!|a0F00\n" + script}
+
+    def body(viewer, pictures, folder):
+        pixels = shows(viewer, pictures["TITLE.RIP"], "the status line of TITLE.RIP")
+        check(count_colour(pixels, WHITE, 304, STATUS_TOP, 335, STATUS_BOTTOM) > 20, "no size in the centre")
+        check(count_colour(pixels, WHITE, 90, STATUS_TOP, 290, STATUS_BOTTOM) == 0, "more than a name at the left")
+        check(count_colour(pixels, WHITE, 350, STATUS_TOP, 639, STATUS_BOTTOM) == 0, "text at the right")
+        name_width = max(x for y in range(STATUS_TOP, STATUS_BOTTOM + 1) for x in range(0, 90)
+                         if pixels[y][x] == WHITE)
+        check(60 <= name_width <= 72, f"the name ends at x={name_width}, not as 9 characters would")
+        viewer.keys("space")
+        # BLACK15.RIP sorts first: the script made entry 15 black, so its status line is black too.
+        status, out, _ = viewer.finish()
+        check(out == "2 file(s) found\n", repr(out))
+
+    def first_black(viewer, pictures, folder):
+        pixels = viewer.wait_for(lambda p: same_above(p, pictures["BLACK15.RIP"], PICTURE_LAST_ROW),
+                                 "BLACK15.RIP")
+        check(count_colour(pixels, WHITE, 0, STATUS_TOP, 639, STATUS_BOTTOM) == 0, "status line not in entry 15")
+        viewer.keys("space")
+        body(viewer, pictures, folder)
+
+    with_window(binary, files, first_black)
+
+
+CASES = {name[len("case_"):]: fn for name, fn in globals().items() if name.startswith("case_")}
+
+if __name__ == "__main__":
+    binary, case = os.path.abspath(sys.argv[1]), sys.argv[2]
+    try:
+        CASES[case](binary)
+    except Failure as failure:
+        print(f"FAIL {case}: {failure}")
+        sys.exit(1)
+    print(f"ok {case}")
