@@ -29,35 +29,26 @@ inline MagnitudeRange magnitudesOf(int lo, int hi) {
   return {0, std::max(-lo, hi)};
 }
 
-// Hands plot(dx, dy) every pixel of the outline within the sweep that may be visible. A
-// thickness of 3 widens each pixel across the curve: vertically where the curve is flat,
-// horizontally where it is steep.
+// Hands plot(dx, dy) every pixel of the one-pixel outline within the sweep that may be visible.
 template <typename Plot>
-void traceEllipse(const EllipseQuadrant& q, const ArcSweep& sweep, ConicWindow w, int thickness,
-                  Plot&& plot) {
-  const int half = thickness > 1 ? 1 : 0;
-  w = {w.dxMin - half, w.dxMax + half, w.dyMin - half, w.dyMax + half};
+void traceEllipse(const EllipseQuadrant& q, const ArcSweep& sweep, ConicWindow w, Plot&& plot) {
   const MagnitudeRange cols = magnitudesOf(w.dxMin, w.dxMax), rows = magnitudesOf(w.dyMin, w.dyMax);
-  auto mirrored = [&](int x, int y, bool flat) {
+  auto mirrored = [&](int x, int y) {
     for (int sx : {1, -1}) {
       if (sx < 0 && x == 0) break;
       for (int sy : {1, -1}) {
         if (sy < 0 && y == 0) break;
-        if (!sweep.contains(sx * x, sy * y, q.a(), q.b())) continue;
-        for (int k = -half; k <= half; ++k) {
-          if (flat) plot(sx * x, -sy * y + k);
-          else plot(sx * x + k, -sy * y);
-        }
+        if (sweep.contains(sx * x, sy * y)) plot(sx * x, -sy * y);
       }
     }
   };
   for (int x = cols.lo, last = std::min(cols.hi, q.flatColumns() - 1); x <= last; ++x) {
     const int y = q.columnY(x);
-    if (y >= rows.lo && y <= rows.hi) mirrored(x, y, true);
+    if (y >= rows.lo && y <= rows.hi) mirrored(x, y);
   }
   for (int y = rows.lo, last = std::min(rows.hi, q.steepTopRow()); y <= last; ++y) {
     const int x = q.rowX(y);
-    if (x >= cols.lo && x <= cols.hi) mirrored(x, y, false);
+    if (x >= cols.lo && x <= cols.hi) mirrored(x, y);
   }
 }
 
@@ -75,7 +66,7 @@ void sweepRuns(const EllipseQuadrant& q, const ArcSweep& sweep, int dy, int x0, 
     int n = 1;
     // A pixel exactly on the start or the end angle belongs with the run inside the sweep.
     for (int edge = 0; edge < 2; ++edge) {
-      const double t = (edge == 0 ? sweep.startDeg() : sweep.endDeg()) % 360;
+      const double t = edge == 0 ? sweep.fromAngle() : sweep.toAngle();
       auto above = [&](int x) {
         const double d = parameterAngle(x, y, q.a(), q.b());
         return edge == 0 ? d >= t : d > t;
@@ -92,7 +83,7 @@ void sweepRuns(const EllipseQuadrant& q, const ArcSweep& sweep, int dy, int x0, 
   }
   for (int i = 0; i < 3; ++i) {
     const int from = cuts[i], to = cuts[i + 1] - 1;
-    if (from <= to && sweep.contains(from, y, q.a(), q.b())) span(dy, from, to);
+    if (from <= to && sweep.contains(from, y)) span(dy, from, to);
   }
 }
 

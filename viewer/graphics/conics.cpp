@@ -1,13 +1,20 @@
 // Circles, arcs, ellipses and their filled forms: circle, arc, pieslice, ellipse, fillellipse, sector.
 // Curves go straight to the screen in the current colour: the write mode and line style do not
 // apply to them, the thickness does. Only the visible columns and rows of a figure are visited.
+#include <algorithm>
 #include <cstdlib>
 
 #include "viewer/graphics/bgi_device.h"
 #include "viewer/graphics/conic_geometry.h"
+#include "viewer/graphics/conic_polyline.h"
 #include "viewer/graphics/conic_raster.h"
 
 namespace bgi {
+
+namespace {
+// The library's line takes 16-bit coordinates; vertices of huge figures are held to them.
+int16_t clampToInt16(int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); }
+}  // namespace
 
 void BgiDevice::circle(int16_t x, int16_t y, int16_t radius) {
   ellipse(x, y, 0, 360, radius, aspectRadius(radius));
@@ -23,31 +30,34 @@ void BgiDevice::pieslice(int16_t x, int16_t y, int16_t stangle, int16_t endangle
 
 void BgiDevice::ellipse(int16_t x, int16_t y, int16_t stangle, int16_t endangle, int16_t xradius,
                         int16_t yradius) {
-  const EllipseQuadrant quadrant(std::abs(xradius), std::abs(yradius));
+  const int a = std::abs(xradius), b = std::abs(yradius);
+  const ArcSweep sweep(stangle, endangle, a, b);
+  const ConicWindow window = visibleAround(clipRect(), absX(x), absY(y));
   const auto color = static_cast<uint8_t>(state_.color);
-  traceEllipse(quadrant, ArcSweep(stangle, endangle), visibleAround(clipRect(), absX(x), absY(y)),
-               state_.line.thickness, [&](int dx, int dy) { plotPixel(x + dx, y + dy, color); });
+  auto plot = [&](int dx, int dy) { plotPixel(x + dx, y + dy, color); };
+  if (state_.line.thickness == THICK_WIDTH) traceThickArc(a, b, sweep, window, plot);
+  else traceEllipse(EllipseQuadrant(a, b), sweep, window, plot);
 }
 
 void BgiDevice::fillellipse(int16_t x, int16_t y, int16_t xradius, int16_t yradius) {
-  const EllipseQuadrant quadrant(std::abs(xradius), std::abs(yradius));
-  fillEllipseRows(quadrant, ArcSweep(0, 360), visibleAround(clipRect(), absX(x), absY(y)),
+  const int a = std::abs(xradius), b = std::abs(yradius);
+  fillEllipseRows(EllipseQuadrant(a, b), ArcSweep(0, 360, a, b), visibleAround(clipRect(), absX(x), absY(y)),
                   [&](int dy, int dx0, int dx1) { fillSpan(y + dy, x + dx0, x + dx1); });
   ellipse(x, y, 0, 360, xradius, yradius);
 }
 
-// The slice is filled, then outlined by its arc and the two radii to the arc's end points.
+// The slice is filled, then outlined by its arc and the two radii to the arc's end vertices.
 void BgiDevice::sector(int16_t x, int16_t y, int16_t stangle, int16_t endangle, int16_t xradius,
                        int16_t yradius) {
   const int a = std::abs(xradius), b = std::abs(yradius);
-  const ArcSweep sweep(stangle, endangle);
+  const ArcSweep sweep(stangle, endangle, a, b);
   fillEllipseRows(EllipseQuadrant(a, b), sweep, visibleAround(clipRect(), absX(x), absY(y)),
                   [&](int dy, int dx0, int dx1) { fillSpan(y + dy, x + dx0, x + dx1); });
   ellipse(x, y, stangle, endangle, xradius, yradius);
-  const ConicPoint from = ellipsePointAt(sweep.startDeg(), a, b);
-  const ConicPoint to = ellipsePointAt(sweep.endDeg(), a, b);
-  line(x, y, static_cast<int16_t>(x + from.x), static_cast<int16_t>(y - from.y));
-  line(x, y, static_cast<int16_t>(x + to.x), static_cast<int16_t>(y - to.y));
+  for (int deg : {sweep.startDeg(), sweep.endDeg()}) {
+    const ConicPoint end = ellipseVertex(deg, a, b);
+    line(x, y, clampToInt16(x + end.x), clampToInt16(y - end.y));
+  }
 }
 
 }  // namespace bgi
