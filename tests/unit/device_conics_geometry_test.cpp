@@ -2,6 +2,7 @@
 // row extents the fills use, and the arc sweep's reading of angles.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <utility>
@@ -12,19 +13,20 @@ namespace {
 
 using Pixels = std::set<std::pair<int, int>>;
 
-// The classic incremental midpoint ellipse, one quadrant from (0, b), y up.
+// The plain incremental ellipse, one quadrant from (0, b), y up: each step takes the next
+// pixel with the smaller residual |F|.
 Pixels steppedQuadrant(long long a, long long b) {
   Pixels out;
   long long x = 0, y = b;
-  auto f = [&](long long x2, long long y2) { return b * b * x2 * x2 + a * a * y2 * y2 - 4 * a * a * b * b; };
+  auto f = [&](long long px, long long py) { return b * b * px * px + a * a * py * py - a * a * b * b; };
   while (b * b * x < a * a * y) {
     out.emplace(x, y);
-    if (f(2 * x + 2, 2 * y - 1) > 0) --y;
+    if (std::llabs(f(x + 1, y - 1)) < std::llabs(f(x + 1, y))) --y;
     ++x;
   }
   for (; y >= 0; --y) {
     out.emplace(x, y);
-    if (f(2 * x + 1, 2 * y - 2) < 0) ++x;
+    if (std::llabs(f(x + 1, y - 1)) < std::llabs(f(x, y - 1))) ++x;
   }
   return out;
 }
@@ -46,7 +48,7 @@ TEST(EllipseQuadrant, MatchesTheSteppedAlgorithmForAllSmallRadii) {
 
 TEST(EllipseQuadrant, MatchesTheSteppedAlgorithmForLargeAndLopsidedRadii) {
   const std::pair<int, int> cases[] = {{152, 80}, {300, 7}, {7, 300}, {1000, 999}, {640, 1}, {1, 350},
-                                       {2500, 1937}, {32767, 25394}};
+                                       {2500, 1937}, {29, 10}, {10, 29}};
   for (auto [a, b] : cases) {
     EXPECT_EQ(closedQuadrant(bgi::EllipseQuadrant(a, b)), steppedQuadrant(a, b)) << a << "x" << b;
   }

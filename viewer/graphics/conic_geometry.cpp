@@ -50,25 +50,22 @@ int EllipseQuadrant::steppedY(int x) const {
   return x == 0 ? y : std::max(y, yForColumn(x - 1) - 1);
 }
 
-// The highest y whose lower midpoint (x, y - 1/2) lies inside or on the ellipse.
+// The y of column x whose point lies nearest the curve by the residual |F(x, y)|, where
+// F(x, y) = b^2 x^2 + a^2 y^2 - a^2 b^2; a tie keeps the higher row. Since F grows with y,
+// y is still at or above the nearest row while F(x, y) + F(x, y - 1) <= 0.
 int EllipseQuadrant::yForColumn(int x) const {
   const Wide aa = Wide{a_} * a_, bb = Wide{b_} * b_;
-  const Wide limit = 4 * aa * bb - 4 * bb * x * x;
-  const int y = lastTrue(1, b_, [&](int v) {
-    const Wide m = 2 * v - 1;
-    return aa * m * m <= limit;
-  });
+  const Wide limit = 2 * aa * bb - 2 * bb * x * x;
+  const int y = lastTrue(1, b_, [&](int v) { return aa * (Wide{v} * v + Wide{v - 1} * (v - 1)) <= limit; });
   return std::max(y, 0);
 }
 
-// The lowest x whose outer midpoint (x + 1/2, y) lies on or outside the ellipse.
+// The x of row y nearest the curve by the residual; a tie keeps the inner column. The next
+// column out is nearer while F(x, y) + F(x + 1, y) < 0.
 int EllipseQuadrant::xForRow(int y) const {
   const Wide aa = Wide{a_} * a_, bb = Wide{b_} * b_;
-  const Wide limit = 4 * aa * bb - 4 * aa * y * y;
-  return lastTrue(0, a_, [&](int v) {
-    const Wide m = 2 * v + 1;
-    return bb * m * m < limit;
-  }) + 1;
+  const Wide limit = 2 * aa * bb - 2 * aa * y * y;
+  return lastTrue(0, a_, [&](int v) { return bb * (Wide{v} * v + Wide{v + 1} * (v + 1)) < limit; }) + 1;
 }
 
 int EllipseQuadrant::columnY(int x) const { return yForColumn(x); }

@@ -6,10 +6,13 @@
 
 namespace bgi {
 
-// One quadrant (x >= 0, y >= 0) of the midpoint ellipse of radii a, b, in closed form so that
-// any column or row can be asked for without stepping along the curve from its start. Where the
+// One quadrant (x >= 0, y >= 0) of the ellipse of radii a, b, in closed form so that any
+// column or row can be asked for without stepping along the curve from its start. Where the
 // curve is flatter than 45 degrees it has one pixel per column; where steeper, one per row.
-// The pixels are exactly those of the classic incremental midpoint algorithm started at (0, b).
+// The pixels are exactly those of the incremental algorithm that starts at (0, b) and at each
+// step takes whichever of its two next pixels has the smaller residual |b^2 x^2 + a^2 y^2 -
+// a^2 b^2| (the classic library's choice, which differs from the midpoint rule on narrow
+// ellipses).
 class EllipseQuadrant {
  public:
   EllipseQuadrant(int a, int b);
@@ -26,8 +29,8 @@ class EllipseQuadrant {
   int rowExtent(int y) const;
 
  private:
-  int yForColumn(int x) const;  // rounded curve height over column x
-  int xForRow(int y) const;     // rounded curve half-width on row y
+  int yForColumn(int x) const;  // nearest curve height over column x
+  int xForRow(int y) const;     // nearest curve half-width on row y
   int steppedY(int x) const;    // the row the stepping reaches at column x
 
   int a_, b_;

@@ -3,6 +3,7 @@
 // apply to them, the thickness does. Only the visible columns and rows of a figure are visited.
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "viewer/graphics/bgi_device.h"
 #include "viewer/graphics/conic_geometry.h"
@@ -47,8 +48,11 @@ void BgiDevice::fillellipse(int16_t x, int16_t y, int16_t xradius, int16_t yradi
 }
 
 // The slice is filled, then outlined by its arc and the two radii to the arc's end vertices.
+// Unlike an arc, a slice whose end lies below its start does not wrap through 360 degrees:
+// the two angles are taken the other way round.
 void BgiDevice::sector(int16_t x, int16_t y, int16_t stangle, int16_t endangle, int16_t xradius,
                        int16_t yradius) {
+  if (endangle < stangle) std::swap(stangle, endangle);
   const int a = std::abs(xradius), b = std::abs(yradius);
   const ArcSweep sweep(stangle, endangle, a, b);
   fillEllipseRows(EllipseQuadrant(a, b), sweep, visibleAround(clipRect(), absX(x), absY(y)),
