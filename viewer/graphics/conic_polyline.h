@@ -27,10 +27,7 @@ void thickStroke(int x1, int y1, int x2, int y2, const ConicWindow& w, Plot&& pl
   const long long dx = x2 - x1, dy = y2 - y1, adx = std::llabs(dx);
   const int sx = dx < 0 ? -1 : 1;
   if (adx >= dy) {
-    if (adx == 0) {
-      for (int k = -1; k <= 1; ++k) plot(x1, y1 + k);
-      return;
-    }
+    if (adx == 0) return;  // a stroke between coinciding vertices leaves no mark
     // Steps i whose column lies in the window: x1 + sx * i within [dxMin, dxMax].
     long long lo = sx > 0 ? w.dxMin - x1 : x1 - w.dxMax, hi = sx > 0 ? w.dxMax - x1 : x1 - w.dxMin;
     lo = std::max(lo, 0LL);
@@ -54,7 +51,6 @@ template <typename Plot>
 void traceThickArc(int a, int b, const ArcSweep& sweep, const ConicWindow& w, Plot&& plot) {
   const int first = sweep.startDeg(), last = sweep.endDeg();
   ConicPoint prev = ellipseVertex(first, a, b);
-  if (first == last) thickStroke(prev.x, -prev.y, prev.x, -prev.y, w, plot);
   for (int deg = first + 1; deg <= last; ++deg) {
     const ConicPoint next = ellipseVertex(deg, a, b);
     thickStroke(prev.x, -prev.y, next.x, -next.y, w, plot);

@@ -29,26 +29,35 @@ inline MagnitudeRange magnitudesOf(int lo, int hi) {
   return {0, std::max(-lo, hi)};
 }
 
-// Hands plot(dx, dy) every pixel of the one-pixel outline within the sweep that may be visible.
+// Hands plot(dx, dy) every pixel of the outline within the sweep that may be visible. With a
+// thickness of 3 each pixel is widened across the curve: vertically where the curve is flat,
+// horizontally where it is steep (the slices' thick outline).
 template <typename Plot>
-void traceEllipse(const EllipseQuadrant& q, const ArcSweep& sweep, ConicWindow w, Plot&& plot) {
+void traceEllipse(const EllipseQuadrant& q, const ArcSweep& sweep, ConicWindow w, int thickness,
+                  Plot&& plot) {
+  const int half = thickness > 1 ? 1 : 0;
+  w = {w.dxMin - half, w.dxMax + half, w.dyMin - half, w.dyMax + half};
   const MagnitudeRange cols = magnitudesOf(w.dxMin, w.dxMax), rows = magnitudesOf(w.dyMin, w.dyMax);
-  auto mirrored = [&](int x, int y) {
+  auto mirrored = [&](int x, int y, bool flat) {
     for (int sx : {1, -1}) {
       if (sx < 0 && x == 0) break;
       for (int sy : {1, -1}) {
         if (sy < 0 && y == 0) break;
-        if (sweep.contains(sx * x, sy * y)) plot(sx * x, -sy * y);
+        if (!sweep.contains(sx * x, sy * y)) continue;
+        for (int k = -half; k <= half; ++k) {
+          if (flat) plot(sx * x, -sy * y + k);
+          else plot(sx * x + k, -sy * y);
+        }
       }
     }
   };
   for (int x = cols.lo, last = std::min(cols.hi, q.flatColumns() - 1); x <= last; ++x) {
     const int y = q.columnY(x);
-    if (y >= rows.lo && y <= rows.hi) mirrored(x, y);
+    if (y >= rows.lo && y <= rows.hi) mirrored(x, y, true);
   }
   for (int y = rows.lo, last = std::min(rows.hi, q.steepTopRow()); y <= last; ++y) {
     const int x = q.rowX(y);
-    if (x >= cols.lo && x <= cols.hi) mirrored(x, y);
+    if (x >= cols.lo && x <= cols.hi) mirrored(x, y, false);
   }
 }
 
