@@ -27,10 +27,10 @@ TEST(HostileArguments, CommandsSurviveExtremesOnTheRealDevice) {
       {'B', "ZZZZ0Z1EKFZZ0F010F0805000F0B07000000"},  // every flag, sizes and bevel wrapped
       {'U', "ZZZZZZZZZZZZ<>Label<>x"},
       {'U', "\x80\x80\xFF\xFF\x01\x01\x01\x01" "0q01big<>qqq"},
-      {'B', "00000003ZZ7F0F010F0805000F0B07000000"},  // every flag but plain: an icon body
+      {'B', "0000001EDB7F0F010F0805000F0B07000000"},  // every flag but plain: an icon body
       {'U', "0A0A000000010big<>Quit<>"},
       {'U', "HR9P00002R01BIG.ICN<>x<>"},
-      {'B', "00000303ZZ7F0F010F0805000F0B07000000"},
+      {'B', "0000031EDB7F0F010F0805000F0B07000000"},
       {'U', "000000000001big<>" "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"},
       {'C', "ZZZZ00000"},
       {'P', "ZZZZ00x"},
