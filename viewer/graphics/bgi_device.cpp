@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "viewer/graphics/fill_patterns.h"
+#include "viewer/graphics/fill_rows.h"
 
 namespace bgi {
 
@@ -124,9 +124,7 @@ void BgiDevice::plotPixel(int x, int y, uint8_t c) {
 }
 
 bool BgiDevice::fillPatternBit(int absx, int absy) const {
-  const auto& rows = state_.fill.pattern == USER_FILL ? state_.userFillPattern
-                                                      : kFillPatterns[state_.fill.pattern];
-  return (rows[absy & 7] >> (7 - (absx & 7))) & 1;
+  return (currentFillPattern(state_)[absy & 7] >> (7 - (absx & 7))) & 1;
 }
 
 uint8_t BgiDevice::fillColorAt(int absx, int absy) const {
@@ -139,7 +137,9 @@ void BgiDevice::fillSpan(int y, int x0, int x1) {
   const int ay = absY(y);
   if (ay < clip.top || ay > clip.bottom) return;
   const int ax0 = std::max(absX(x0), clip.left), ax1 = std::min(absX(x1), clip.right);
-  for (int ax = ax0; ax <= ax1; ++ax) screen_.at(ax, ay) = fillColorAt(ax, ay);
+  const uint8_t bits = currentFillPattern(state_)[ay & 7];
+  const auto color = static_cast<uint8_t>(state_.fill.color);
+  for (int ax = ax0; ax <= ax1; ++ax) screen_.at(ax, ay) = (bits >> (7 - (ax & 7))) & 1 ? color : 0;
 }
 
 }  // namespace bgi

@@ -1,12 +1,81 @@
 // Lines: line, lineto, rectangle and drawpoly, in the current colour, style, thickness and write mode.
+#include <array>
+#include <vector>
+
 #include "viewer/graphics/bgi_device.h"
-#include "viewer/graphics/raster_line.h"
+#include "viewer/graphics/line_walk.h"
 
 namespace bgi {
+namespace {
 
-// Placeholder: thin solid lines only.
+// The predefined styles' 16-bit patterns; bit i (from the least significant) lights step i.
+constexpr std::array<uint16_t, 4> kLinePatterns = {0xFFFF, 0xCCCC, 0xFC78, 0xF8F8};
+
+// Draws the segments of one call. In XOR mode a pixel reached twice in one call (the shared corner
+// of two sides, a crossing of a polygon) is changed once, so one XOR figure shows whole and the
+// same figure drawn again restores the screen.
+class LinePen {
+ public:
+  LinePen(Framebuffer& screen, const DeviceState& state, const ClipRect& clip, bool severalSegments)
+      : screen_(screen),
+        clip_(clip),
+        color_(static_cast<uint8_t>(state.color)),
+        xor_(state.writeMode == XOR_PUT),
+        pattern_(state.line.linestyle == USERBIT_LINE ? state.line.upattern
+                                                      : kLinePatterns[state.line.linestyle]),
+        thick_(state.line.thickness == THICK_WIDTH) {
+    if (xor_ && (severalSegments || thick_)) touched_.assign(kScreenWidth * kScreenHeight, false);
+  }
+
+  // Endpoints in absolute screen coordinates.
+  void segment(int x1, int y1, int x2, int y2) {
+    if (!thick_) {
+      thin(x1, y1, x2, y2);
+      return;
+    }
+    // Three parallel lines, one pixel apart across the major axis, sharing the pattern's phase.
+    const bool xMajor = isXMajor(x1, y1, x2, y2);
+    for (int d = -1; d <= 1; ++d) {
+      const int ox = xMajor ? 0 : d, oy = xMajor ? d : 0;
+      thin(x1 + ox, y1 + oy, x2 + ox, y2 + oy);
+    }
+  }
+
+ private:
+  void thin(int x1, int y1, int x2, int y2) {
+    walkLine(x1, y1, x2, y2, clip_, [this](int x, int y, int step) {
+      if ((pattern_ >> (step & 15)) & 1) plot(x, y);
+    });
+  }
+
+  void plot(int x, int y) {
+    uint8_t& p = screen_.at(x, y);
+    if (!xor_) {
+      p = color_;
+      return;
+    }
+    if (!touched_.empty()) {
+      const auto index = static_cast<std::size_t>(y) * kScreenWidth + x;
+      if (touched_[index]) return;
+      touched_[index] = true;
+    }
+    p ^= color_;
+  }
+
+  Framebuffer& screen_;
+  ClipRect clip_;
+  uint8_t color_;
+  bool xor_;
+  uint16_t pattern_;
+  bool thick_;
+  std::vector<bool> touched_;  // XOR only: pixels already changed by this call
+};
+
+}  // namespace
+
 void BgiDevice::line(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-  rasterLine(x1, y1, x2, y2, [this](int x, int y) { plotLinePixel(x, y); });
+  LinePen pen(screen_, state_, clipRect(), false);
+  pen.segment(absX(x1), absY(y1), absX(x2), absY(y2));
 }
 
 void BgiDevice::lineto(int16_t x, int16_t y) {
@@ -14,16 +83,18 @@ void BgiDevice::lineto(int16_t x, int16_t y) {
   moveto(x, y);
 }
 
+// The outline runs from the top-left corner clockwise; the current position stays.
 void BgiDevice::rectangle(int16_t left, int16_t top, int16_t right, int16_t bottom) {
-  line(left, top, right, top);
-  line(right, top, right, bottom);
-  line(right, bottom, left, bottom);
-  line(left, bottom, left, top);
+  const int16_t corners[] = {left, top, right, top, right, bottom, left, bottom, left, top};
+  drawpoly(5, corners);
 }
 
 void BgiDevice::drawpoly(int16_t numpoints, const int16_t* polypoints) {
+  if (numpoints < 2 || polypoints == nullptr) return;
+  LinePen pen(screen_, state_, clipRect(), numpoints > 2);
   for (int i = 1; i < numpoints; ++i) {
-    line(polypoints[2 * i - 2], polypoints[2 * i - 1], polypoints[2 * i], polypoints[2 * i + 1]);
+    pen.segment(absX(polypoints[2 * i - 2]), absY(polypoints[2 * i - 1]), absX(polypoints[2 * i]),
+                absY(polypoints[2 * i + 1]));
   }
 }
 

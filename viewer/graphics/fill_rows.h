@@ -1,0 +1,38 @@
+// The current fill pattern spread over whole screen rows, so that filling a span is one copy.
+// The pattern is aligned to the screen's origin; its 0 bits paint colour 0.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+#include "viewer/graphics/bgi_device.h"
+#include "viewer/graphics/fill_patterns.h"
+
+namespace bgi {
+
+inline const std::array<uint8_t, 8>& currentFillPattern(const DeviceState& state) {
+  return state.fill.pattern == USER_FILL ? state.userFillPattern : kFillPatterns[state.fill.pattern];
+}
+
+class PatternRows {
+ public:
+  explicit PatternRows(const DeviceState& state) {
+    const auto& pattern = currentFillPattern(state);
+    const auto color = static_cast<uint8_t>(state.fill.color);
+    for (int r = 0; r < 8; ++r) {
+      for (int x = 0; x < kScreenWidth; ++x) rows_[r][x] = (pattern[r] >> (7 - (x & 7))) & 1 ? color : 0;
+    }
+  }
+
+  // Paints absolute pixels ax0..ax1 of row ay; the caller has clipped them to the screen.
+  void fill(Framebuffer& screen, int ay, int ax0, int ax1) const {
+    if (ax0 > ax1) return;
+    std::memcpy(&screen.at(ax0, ay), &rows_[ay & 7][ax0], static_cast<std::size_t>(ax1 - ax0 + 1));
+  }
+
+ private:
+  std::array<std::array<uint8_t, kScreenWidth>, 8> rows_;
+};
+
+}  // namespace bgi
