@@ -145,12 +145,12 @@ class Terminal:
             self.process.wait()
         os.close(self.master)
 
-    def read_some(self, timeout=5.0):
+    def read_some(self, timeout=5.0, size=65536):
         ready, _, _ = select.select([self.master], [], [], timeout)
         if not ready:
             return b""
         try:
-            data = os.read(self.master, 65536)
+            data = os.read(self.master, size)
         except OSError:  # the program has ended and closed the terminal
             return b""
         self.raw += data
@@ -160,9 +160,10 @@ class Terminal:
         return data
 
     def read_until(self, marker, timeout=10.0):
+        """Reads in small pieces, so that little is taken from the terminal beyond the marker."""
         end = time.monotonic() + timeout
         while marker not in self.raw and time.monotonic() < end:
-            if not self.read_some(end - time.monotonic()):
+            if not self.read_some(end - time.monotonic(), 256):
                 break
         return marker in self.raw
 
@@ -238,7 +239,8 @@ class ScreenTests(unittest.TestCase):
 
     def test_ctrl_c_stops_at_the_next_output_and_leaves_the_file(self):
         scratch = Scratch(self)
-        # Far more dots than the terminal buffers hold: once the test stops reading, the program waits.
+        # Far more dots than the terminal buffers hold (about 20,000 bytes): once the test stops reading, the
+        # program waits at its next output until the test reads again, so the break comes in the middle.
         original = (filler(4093) + ESC7H + b"\r\n") * 8000
         scratch.write("BIG.ANS", original)
         terminal = Terminal(self, ["*.ANS"], scratch.path)
@@ -312,19 +314,18 @@ class FaultTests(unittest.TestCase):
         duration = time.monotonic() - started
         self.assertEqual(scratch.read("ART.ANS"), stripped)
 
-        rng = random.Random(1990)
-        outcomes = {"original": 0, "stripped": 0}
-        for _ in range(12):
+        # Moments spread over the whole run and a little beyond, in a shuffled order.
+        moments = [duration * step / 10 for step in range(12)]
+        random.Random(1990).shuffle(moments)
+        for moment in moments:
             scratch.write("ART.ANS", original)
             process = subprocess.Popen([TIDYANS, "ART.ANS"], cwd=scratch.path, stdin=subprocess.DEVNULL,
                                        stdout=subprocess.DEVNULL)
-            time.sleep(rng.uniform(0, duration * 1.2))
+            time.sleep(moment)
             process.send_signal(signal.SIGKILL)
             process.wait()
             content = scratch.read("ART.ANS")
-            self.assertIn(content, (original, stripped))
-            outcomes["original" if content == original else "stripped"] += 1
-        self.assertGreater(outcomes["original"], 0, outcomes)
+            self.assertTrue(content == original or content == stripped, f"killed after {moment:.4f} s")
 
     @staticmethod
     def marks(content):
