@@ -182,6 +182,18 @@ def case_window_status_line(binary):
     with_window(binary, files, first_black)
 
 
+def case_window_close(binary):
+    files = {"A.RIP": bar_script(12, 50), "B.RIP": bar_script(13, 150)}
+
+    def body(viewer, pictures, folder):
+        shows(viewer, pictures["A.RIP"], "A")
+        viewer.close_window()  # acts as Esc
+        status, out, _ = viewer.finish()
+        check(status == 0 and out == "1 file(s) found\n", f"{status} {out!r}")
+
+    with_window(binary, files, body)
+
+
 CASES = {name[len("case_"):]: fn for name, fn in globals().items() if name.startswith("case_")}
 
 if __name__ == "__main__":

@@ -141,6 +141,10 @@ class Viewer:
             raise Failure(f"scenova did not end: {out} {err}")
         return self.process.returncode, out, err
 
+    def close_window(self):
+        """Asks the window to close, as a window manager's close button does."""
+        send_window_delete(self.xvfb.display, self.window)
+
     def kill(self):
         if self.process.poll() is None:
             self.process.kill()
@@ -204,6 +208,29 @@ class X11Screenshot:
             return pixels
         finally:
             self.x.XCloseDisplay(self.display)
+
+
+def send_window_delete(display_name, window):
+    x = ctypes.cdll.LoadLibrary("libX11.so.6")
+    x.XOpenDisplay.restype = ctypes.c_void_p
+    x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x.XInternAtom.restype = ctypes.c_ulong
+    x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    x.XFlush.argtypes = [ctypes.c_void_p]
+    x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x.XOpenDisplay(display_name.encode())
+    check(display, f"cannot open {display_name}")
+    protocols = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
+    delete = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    client_message, format_32 = 33, 32
+    # XClientMessageEvent on LP64: type, serial, send_event, display, window, message_type, format, l[5].
+    event = struct.pack("=i4xQi4xQQQi4x5q", client_message, 0, 1, display, window, protocols, format_32,
+                        delete, 0, 0, 0, 0)
+    buffer = ctypes.create_string_buffer(event.ljust(192, b"\0"))
+    x.XSendEvent(display, window, 0, 0, buffer)
+    x.XFlush(display)
+    x.XCloseDisplay(display)
 
 
 WHITE = ega_rgb(63)
