@@ -97,7 +97,7 @@ def with_window(binary, files, body):
     with temp_dir() as folder:
         for name, content in files.items():
             write(folder, name, content)
-        out, _ = export(binary, folder, "*.RIP")
+        out, _ = export(binary, folder, "*.*")  # references for the window may be named *.REF
         pictures = {name: png_rgb_rows(os.path.join(out, name.rsplit(".", 1)[0] + ".png")) for name in files
                     if os.path.exists(os.path.join(out, name.rsplit(".", 1)[0] + ".png"))}
         with Xvfb() as xvfb:
@@ -155,31 +155,31 @@ def case_window_delete(binary):
 
 
 def case_window_status_line(binary):
+    """The window shows the picture, the status line (name at the left, size in the centre) and the
+    delete prompt exactly where the same texts drawn by a script land."""
     script = bar_script(2, 200)
     padding = "x" * (2048 - len(script) - 1) + "\n"  # text outside groups: not drawn
-    files = {"TITLE.RIP": script + padding, "BLACK15.RIP": "!|a0F00\n" + script}
+    # The same texts placed by the text command: the reset leaves them left- and top-justified.
+    status = f"!|c0F|@{mega(1)}{mega(341)}TITLE.RIP|@{mega(304)}{mega(341)}2048\n"
+    prompt = f"!|@{mega(638 - 18 * 8)}{mega(341)}Delete file? [Y/n]\n"
+    files = {"TITLE.RIP": script + padding, "BLACK15.RIP": "!|a0F00\n" + script,
+             "WANT1.REF": script + status, "WANT2.REF": script + status + prompt}
 
     def body(viewer, pictures, folder):
-        pixels = shows(viewer, pictures["TITLE.RIP"], "the status line of TITLE.RIP")
-        check(count_colour(pixels, WHITE, 304, STATUS_TOP, 335, STATUS_BOTTOM) > 20, "no size in the centre")
-        check(count_colour(pixels, WHITE, 90, STATUS_TOP, 290, STATUS_BOTTOM) == 0, "more than a name at the left")
-        check(count_colour(pixels, WHITE, 350, STATUS_TOP, 639, STATUS_BOTTOM) == 0, "text at the right")
-        name_width = max(x for y in range(STATUS_TOP, STATUS_BOTTOM + 1) for x in range(0, 90)
-                         if pixels[y][x] == WHITE)
-        check(60 <= name_width <= 72, f"the name ends at x={name_width}, not as 9 characters would")
-        viewer.keys("space")
         # BLACK15.RIP sorts first: the script made entry 15 black, so its status line is black too.
-        status, out, _ = viewer.finish()
-        check(out == "2 file(s) found\n", repr(out))
-
-    def first_black(viewer, pictures, folder):
         pixels = viewer.wait_for(lambda p: same_above(p, pictures["BLACK15.RIP"], PICTURE_LAST_ROW),
                                  "BLACK15.RIP")
         check(count_colour(pixels, WHITE, 0, STATUS_TOP, 639, STATUS_BOTTOM) == 0, "status line not in entry 15")
         viewer.keys("space")
-        body(viewer, pictures, folder)
+        viewer.wait_for(lambda p: p == pictures["WANT1.REF"], "TITLE.RIP with its name and its size 2048")
+        viewer.keys("Delete")
+        viewer.wait_for(lambda p: p == pictures["WANT2.REF"], "the delete prompt at the right")
+        viewer.keys("n")
+        status, out, _ = viewer.finish()
+        check(out == "2 file(s) found\n", repr(out))
+        check(os.path.exists(os.path.join(folder, "TITLE.RIP")), "TITLE.RIP was deleted")
 
-    with_window(binary, files, first_black)
+    with_window(binary, files, body)
 
 
 def case_window_close(binary):
