@@ -31,6 +31,9 @@ bool displayReachable(std::string* error) {
     *error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
     return false;
   }
+  // Only X11 is there to try: spare the other drivers' attempts (and their messages).
+  if (std::getenv("SDL_VIDEODRIVER") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     *error = SDL_GetError();
     return false;
