@@ -7,6 +7,7 @@ from viewer_e2e_support import (DEFAULT_PALETTE, WHITE, Failure, Viewer, Xvfb, c
                                 environment_without_display, png_rgb_rows, run, same_above, temp_dir)
 
 STATUS_TOP, STATUS_BOTTOM = 341, 348
+SKIPPED = 77
 PICTURE_LAST_ROW = 335  # rows above the status line
 
 
@@ -180,6 +181,36 @@ def case_window_status_line(binary):
         check(os.path.exists(os.path.join(folder, "TITLE.RIP")), "TITLE.RIP was deleted")
 
     with_window(binary, files, body)
+
+
+def case_window_keys_typed_ahead(binary):
+    """Keys typed before the pictures are up wait for the waits that follow."""
+    files = {f"{n}.RIP": bar_script(n + 8, 20 + 100 * n) for n in range(1, 6)}
+
+    def body(viewer, pictures, folder):
+        viewer.keys("space", "Down", "Escape", "space")
+        status, out, _ = viewer.finish()
+        check(status == 0 and out == "3 file(s) found\n", f"{status} {out!r}")
+
+    with_window(binary, files, body)
+
+
+def case_png_corpus(binary):
+    """Every script of the corpus is drawn to its end, icons read from the current directory."""
+    shared = os.environ.get("SCENOVA_SHARED") or os.path.join(os.path.dirname(__file__), "..", "..", "..", "shared")
+    rips = os.path.join(shared, "corpus", "rips")
+    if not os.path.isdir(rips):
+        print("corpus not found: skipped")
+        sys.exit(SKIPPED)
+    with temp_dir() as folder:
+        icons = os.path.join(shared, "corpus", "icons")
+        for name in os.listdir(icons) if os.path.isdir(icons) else []:
+            with open(os.path.join(icons, name), "rb") as f:
+                write(folder, name, f.read())
+        out, stdout = export(binary, folder, os.path.join(os.path.abspath(rips), "*.RIP"))
+        expected = len([n for n in os.listdir(rips) if n.upper().endswith(".RIP") and not n.startswith(".")])
+        check(stdout == f"{expected} file(s) found\n", repr(stdout))
+        check(len(os.listdir(out)) == expected, f"{len(os.listdir(out))} pictures for {expected} files")
 
 
 def case_window_close(binary):
