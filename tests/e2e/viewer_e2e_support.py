@@ -123,11 +123,15 @@ class Viewer:
         self.xvfb = xvfb
         self.process = subprocess.Popen([binary, mask], cwd=cwd, env=xvfb.env, stdout=subprocess.PIPE,
                                         stderr=subprocess.PIPE, text=True)
-        found = xvfb.xdotool("search", "--sync", "--onlyvisible", "--pid", str(self.process.pid),
-                             "--name", "Scenova")
-        check(found.returncode == 0 and found.stdout.split(), f"no window: {found.stderr}")
-        self.window = int(found.stdout.split()[0])
-        xvfb.xdotool("windowfocus", "--sync", str(self.window))
+        try:
+            found = xvfb.xdotool("search", "--sync", "--onlyvisible", "--pid", str(self.process.pid),
+                                 "--name", "Scenova")
+            check(found.returncode == 0 and found.stdout.split(), f"no window: {found.stderr}")
+            self.window = int(found.stdout.split()[0])
+            xvfb.xdotool("windowfocus", "--sync", str(self.window))
+        except BaseException:
+            self.kill()
+            raise
 
     def keys(self, *names):
         self.xvfb.xdotool("key", "--window", "0", "--delay", "40", *names)
