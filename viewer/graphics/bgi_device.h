@@ -97,6 +97,12 @@ class BgiDevice final : public GraphicsDevice {
   bool fillPatternBit(int absx, int absy) const;  // pattern aligned to the screen's origin
   uint8_t fillColorAt(int absx, int absy) const;  // fill colour or background 0
 
+  // Text helpers (text.cpp). Coordinates are viewport-relative.
+  const StrokeFont* currentStrokeFont() const;  // nullptr for the bitmap font
+  void drawText(int x, int y, std::string_view text);
+  void drawBitmapText(int x, int y, std::string_view text);
+  void drawStrokedText(const StrokeFont& font, int x, int y, std::string_view text);
+
   DeviceState state_;
   Framebuffer screen_;
   std::array<const StrokeFont*, kStrokedFontCount + 1> fonts_{};  // index = font number

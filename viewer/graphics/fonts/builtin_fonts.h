@@ -1,11 +1,41 @@
-// The ten stroked fonts compiled into the program, registered as font numbers 1 to 10.
+// The ten stroked fonts compiled into the program, registered as font numbers 1 to 10, and the
+// metrics that place their glyphs.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
+#include "viewer/graphics/fonts/font_data.h"
 #include "viewer/graphics/graphics_device.h"
 
 namespace bgi {
 
-// Font n (1-10) in the order TRIP, LITT, SANS, GOTH, SCRI, SIMP, TSCR, LCOM, EURO, BOLD.
+struct Ratio {
+  int16_t mul = 1, div = 1;
+};
+
+// A stroked font: a Hershey face drawn at the font's own proportions. A glyph coordinate h
+// (Hershey units) lands trunc(h * scale * size ratio) pixels from the text's origin, each axis
+// with its own scale, so the faces come out at the sizes and advances of the classic fonts.
+struct StrokeFont {
+  std::array<char, 5> name;  // the classic four-letter name, NUL-terminated
+  const fontdata::HersheyFace* face;
+  Ratio scaleX, scaleY;
+  // Hershey units from the baseline up to the line that top-justified text hangs from.
+  int16_t top;
+};
+
+// The multiplier and divisor of each character size (index 1-10) for stroked fonts; size 4 is
+// the font's own size. Index 0 (size 0) draws at the font's own size too.
+inline constexpr std::array<Ratio, 11> kStrokeSizeScale = {{
+    {1, 1}, {3, 5}, {2, 3}, {3, 4}, {1, 1}, {4, 3}, {5, 3}, {2, 1}, {5, 2}, {3, 1}, {4, 1}}};
+
+// Hershey glyphs sit on the baseline y = 9 and reach down to y = 16.
+inline constexpr int kHersheyBaseline = 9;
+inline constexpr int kHersheyDescent = 7;
+
+// Font n (1-10) in the order TRIP, LITT, SANS, GOTH, SCRI, SIMP, TSCR, LCOM, EURO, BOLD;
+// nullptr for any other n.
 const StrokeFont* builtinStrokedFont(int number);
 
 // Registers the ten fonts with the device in that order, so they become fonts 1 to 10.

@@ -1,0 +1,48 @@
+// DOS error numbers for failed file operations, and the "Runtime error" line that reports them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "stripper/file_system.h"
+
+namespace tidyans {
+
+// Each file operation of a strip that can stop the run; each has its own place in the report.
+enum class FileOp : uint8_t {
+    CreateTemp,
+    ReadSource,
+    WriteTemp,
+    CopyOwnership,
+    SyncTemp,
+    CloseTemp,
+    CloseSource,
+    ReplaceSource,
+    SyncDirectory,
+};
+
+// The "segment:offset" that stands for an operation in the report.
+struct ErrorPlace {
+    uint16_t segment;
+    uint16_t offset;
+};
+
+inline constexpr uint8_t kDiskFull = 101;       // also: the file took fewer bytes than offered
+inline constexpr uint8_t kWriteProtected = 150;  // 150 + DOS critical-error code 0
+inline constexpr uint8_t kDriveNotReady = 152;   // 150 + 2
+
+ErrorPlace placeOf(FileOp op);
+
+// The DOS error number that the failure `error` (an errno value) of `op` would have had.
+uint8_t dosErrorNumber(SysError error, FileOp op);
+
+// "Runtime error NNN at SSSS:OOOO." without the line end.
+std::string runtimeErrorLine(uint8_t number, ErrorPlace place);
+
+// Thrown when a file operation fails; the program ends with `number` as its exit code.
+struct FileOpFailure {
+    uint8_t number;
+    FileOp op;
+};
+
+}  // namespace tidyans

@@ -1,0 +1,50 @@
+// The file walk: every ordinary file the mask matches, stripped in turn.
+#include "stripper/file_walk.h"
+
+#include <string>
+
+#include "stripper/command_line.h"
+#include "stripper/file_strip.h"
+#include "stripper/texts.h"
+
+namespace tidyans {
+namespace {
+
+// The temporary file would be stripped into itself; any spelling of its name is the same file under DOS.
+bool isTempName(std::string_view name) {
+    if (name.size() != kTempName.size()) return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = (name[i] >= 'a' && name[i] <= 'z') ? static_cast<char>(name[i] - 'a' + 'A') : name[i];
+        if (c != kTempName[i]) return false;
+    }
+    return true;
+}
+
+bool nextCandidate(DosSearch& search, std::string& name) {
+    // Bounded by the names the search took at its start.
+    while (search.findNext(name)) {
+        if (!isTempName(name)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool walkFiles(std::string_view mask, DosSearch& search, FileSystem& files, TextScreen& screen) {
+    std::string firstName;
+    bool found = search.findFirst(mask.substr(0, kSearchMaskMax), firstName);
+    if (found && isTempName(firstName)) found = nextCandidate(search, firstName);
+    if (!found || firstName.empty()) {
+        screen.write(kNoFilesFound);
+        screen.lineEnd();
+        return false;
+    }
+    stripFile(firstName, files, screen);
+    std::string name;
+    while (nextCandidate(search, name)) {
+        if (name != firstName) stripFile(name, files, screen);
+    }
+    return true;
+}
+
+}  // namespace tidyans

@@ -1,0 +1,125 @@
+// Closed forms of the midpoint ellipse and the arc sweep test (see conic_geometry.h).
+#include "viewer/graphics/conic_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace bgi {
+
+namespace {
+
+// Radii reach 32767, so squared terms times squared terms need more than 64 bits.
+using Wide = __int128;
+
+// The largest v in [lo, hi] with pred(v), or lo - 1 when none; pred must be true then false.
+template <typename Pred>
+int lastTrue(int lo, int hi, Pred pred) {
+  int found = lo - 1;
+  while (lo <= hi) {
+    const int mid = lo + (hi - lo) / 2;
+    if (pred(mid)) {
+      found = mid;
+      lo = mid + 1;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  return found;
+}
+
+}  // namespace
+
+EllipseQuadrant::EllipseQuadrant(int a, int b) : a_(std::max(a, 0)), b_(std::max(b, 0)) {
+  // The incremental algorithm leaves the flat part at the first column whose pixel has
+  // b^2 x >= a^2 y; both sides only grow (x) or shrink (y) along the quadrant.
+  if (b_ == 0) {  // a flat ellipse is a horizontal line; stepping would give only its centre
+    xs_ = a_ + 1;
+    ys_ = -1;
+    return;
+  }
+  const Wide aa = Wide{a_} * a_, bb = Wide{b_} * b_;
+  xs_ = lastTrue(0, a_, [&](int x) { return bb * x < aa * steppedY(x); }) + 1;
+  ys_ = steppedY(xs_);
+}
+
+// The row the incremental algorithm stands on at column x: it steps down at most one row per
+// column, so where the curve drops faster it lags one row behind the rounded height.
+int EllipseQuadrant::steppedY(int x) const {
+  const int y = yForColumn(x);
+  return x == 0 ? y : std::max(y, yForColumn(x - 1) - 1);
+}
+
+// The y of column x whose point lies nearest the curve by the residual |F(x, y)|, where
+// F(x, y) = b^2 x^2 + a^2 y^2 - a^2 b^2; a tie keeps the higher row. Since F grows with y,
+// y is still at or above the nearest row while F(x, y) + F(x, y - 1) <= 0.
+int EllipseQuadrant::yForColumn(int x) const {
+  const Wide aa = Wide{a_} * a_, bb = Wide{b_} * b_;
+  const Wide limit = 2 * aa * bb - 2 * bb * x * x;
+  const int y = lastTrue(1, b_, [&](int v) { return aa * (Wide{v} * v + Wide{v - 1} * (v - 1)) <= limit; });
+  return std::max(y, 0);
+}
+
+// The x of row y nearest the curve by the residual; a tie keeps the inner column. The next
+// column out is nearer while F(x, y) + F(x + 1, y) < 0.
+int EllipseQuadrant::xForRow(int y) const {
+  const Wide aa = Wide{a_} * a_, bb = Wide{b_} * b_;
+  const Wide limit = 2 * aa * bb - 2 * aa * y * y;
+  return lastTrue(0, a_, [&](int v) { return bb * (Wide{v} * v + Wide{v + 1} * (v + 1)) < limit; }) + 1;
+}
+
+int EllipseQuadrant::columnY(int x) const { return yForColumn(x); }
+
+// Along the steep part the incremental algorithm moves out by at most one column per row from
+// the column where the part began, so its pixel is the rounded half-width unless it lags.
+int EllipseQuadrant::rowX(int y) const {
+  return std::min(std::max(xs_, xForRow(y)), xs_ + (ys_ - y));
+}
+
+int EllipseQuadrant::rowExtent(int y) const {
+  if (y <= ys_) return rowX(y);
+  // Above the steep part: the last flat column still standing at height y or more.
+  return std::max(lastTrue(0, xs_ - 1, [&](int x) { return yForColumn(x) >= y; }), 0);
+}
+
+// The point's direction once both radii are scaled to one; a zero radius counts as one so
+// that a flat figure's points still lie at 0, 90, 180 or 270 degrees.
+double parameterAngle(int x, int y, int a, int b) {
+  const double ax = static_cast<double>(x) * std::max(b, 1);
+  const double ay = static_cast<double>(y) * std::max(a, 1);
+  const double deg = std::atan2(ay, ax) * 180.0 / std::numbers::pi;
+  return deg < 0 ? deg + 360.0 : deg;
+}
+
+ConicPoint ellipseVertex(int deg, int a, int b) {
+  constexpr double kOne = 16384.0;
+  const double rad = (deg % 360) * std::numbers::pi / 180.0;
+  const int64_t c = std::lround(std::cos(rad) * kOne), s = std::lround(std::sin(rad) * kOne);
+  // Shifting a negative product right rounds it down, as the original's shifts did.
+  return {static_cast<int>((a * c) >> 14), static_cast<int>((b * s) >> 14)};
+}
+
+ArcSweep::ArcSweep(int startDeg, int endDeg, int a, int b) : a_(a), b_(b) {
+  auto mod360 = [](int d) { return ((d % 360) + 360) % 360; };
+  start_ = mod360(startDeg);
+  int end = mod360(endDeg);
+  if (end < start_ || (end == start_ && endDeg != startDeg)) end += 360;
+  sweep_ = end - start_;
+  if (full()) return;
+  const ConicPoint s = ellipseVertex(start_, a, b), e = ellipseVertex(start_ + sweep_, a, b);
+  from_ = parameterAngle(s.x, s.y, a, b);
+  span_ = parameterAngle(e.x, e.y, a, b) - from_;
+  if (span_ < 0) span_ += 360.0;
+  // Rounded-down vertices can cross over for tiny arcs or tiny radii; keep the arc's sense.
+  if (sweep_ <= 180 && span_ > 270.0) span_ = 0.0;
+  if (sweep_ >= 180 && span_ < 90.0) span_ = 360.0;
+}
+
+bool ArcSweep::contains(int x, int y) const {
+  if (full() || (x == 0 && y == 0)) return true;
+  double along = parameterAngle(x, y, a_, b_) - from_;
+  if (along < 0) along += 360.0;
+  return along <= span_;
+}
+
+}  // namespace bgi

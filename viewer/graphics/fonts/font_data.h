@@ -1,0 +1,36 @@
+// Font data generated at build time (tools/fontgen.cpp): the 8 x 8 bitmap font of the PC's
+// character set and the Hershey faces the stroked fonts are drawn with.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace bgi::fontdata {
+
+// 256 CP437 characters, 8 rows each from the top, bit 7 the leftmost dot.
+extern const std::array<std::array<uint8_t, 8>, 256> kBitmap8x8;
+
+// Point value marking "lift the pen" in a glyph's point list.
+inline constexpr int8_t kPenUp = -128;
+
+// One Hershey glyph: its points (x, y pairs, y downwards, the baseline at y = 9) and the
+// left and right edges of its cell.
+struct HersheyGlyph {
+  uint16_t firstPoint;  // index of its first (x, y) pair in the face's point list
+  uint16_t pointCount;
+  int8_t left, right;
+};
+
+// A face covers the printable ASCII characters 32 to 126.
+inline constexpr int kFaceFirstChar = 32;
+inline constexpr int kFaceGlyphCount = 95;
+
+struct HersheyFace {
+  const HersheyGlyph* glyphs;  // kFaceGlyphCount entries
+  const int8_t* points;        // 2 values per point
+};
+
+extern const HersheyFace kRowmant, kRowmans, kFutural, kFuturam, kGothiceng, kScripts, kTimesi,
+    kTimesib, kTimesr, kTimesrb, kRowmand;
+
+}  // namespace bgi::fontdata

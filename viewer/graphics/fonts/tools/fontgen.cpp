@@ -1,0 +1,175 @@
+// Build-time generator: turns the console's 8 x 8 PSF font and Hershey .jhf faces into C++ data
+// (see ../font_data.h), so that the viewer reads no font file when it runs.
+// Usage: fontgen OUT.cpp CONSOLE_FONT.psf.gz HERSHEY_DIR FACE...
+#include <zlib.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "viewer/graphics/fonts/tools/cp437.h"
+
+namespace {
+
+using Bitmap = std::array<uint8_t, 8>;
+
+[[noreturn]] void fail(const std::string& why) {
+  std::cerr << "fontgen: " << why << '\n';
+  std::exit(1);
+}
+
+std::vector<uint8_t> readGzip(const std::string& path) {
+  gzFile in = gzopen(path.c_str(), "rb");
+  if (in == nullptr) fail("cannot open " + path);
+  std::vector<uint8_t> data;
+  uint8_t block[4096];
+  for (int n; (n = gzread(in, block, sizeof block)) > 0;) data.insert(data.end(), block, block + n);
+  gzclose(in);
+  return data;
+}
+
+// PSF1: 2 magic bytes, mode, glyph height; the glyphs; then, for each glyph, its Unicode values
+// (16-bit little-endian) up to 0xFFFF, with 0xFFFE introducing sequences we do not need.
+std::map<uint16_t, Bitmap> readPsf1(const std::vector<uint8_t>& psf) {
+  if (psf.size() < 4 || psf[0] != 0x36 || psf[1] != 0x04) fail("not a PSF1 font");
+  const int mode = psf[2], height = psf[3];
+  if (height != 8 || (mode & 2) == 0) fail("need an 8-row font with a Unicode table");
+  const std::size_t count = (mode & 1) ? 512 : 256;
+  std::size_t pos = 4 + count * height;
+  if (psf.size() < pos) fail("font truncated");
+  std::map<uint16_t, Bitmap> byCodePoint;
+  for (std::size_t glyph = 0; glyph < count; ++glyph) {
+    bool inSequence = false;
+    for (;;) {
+      if (pos + 2 > psf.size()) fail("Unicode table truncated");
+      const uint16_t value = static_cast<uint16_t>(psf[pos] | psf[pos + 1] << 8);
+      pos += 2;
+      if (value == 0xFFFF) break;
+      if (value == 0xFFFE) inSequence = true;
+      if (inSequence) continue;
+      Bitmap rows;
+      for (int r = 0; r < 8; ++r) rows[r] = psf[4 + glyph * height + r];
+      byCodePoint.emplace(value, rows);
+    }
+  }
+  return byCodePoint;
+}
+
+std::array<Bitmap, 256> cp437Bitmaps(const std::map<uint16_t, Bitmap>& font) {
+  std::array<Bitmap, 256> out{};
+  for (int c = 0; c < 256; ++c) {
+    const auto it = font.find(fontgen::kCp437ToUnicode[c]);
+    if (it != font.end()) out[c] = it->second;
+  }
+  out[0] = Bitmap{};  // NUL is blank, whatever the console font shows for U+0000
+  for (const auto& sub : fontgen::kSubstitutes) {
+    if (font.count(fontgen::kCp437ToUnicode[sub.cp437])) continue;
+    out[sub.cp437] = sub.drawing;
+    for (uint16_t alt : sub.alternatives) {
+      if (alt == 0) break;
+      if (const auto it = font.find(alt); it != font.end()) {
+        out[sub.cp437] = it->second;
+        break;
+      }
+    }
+  }
+  return out;
+}
+
+struct Glyph {
+  int left = 0, right = 0;
+  std::vector<int> points;  // x, y pairs; pen-up as a pair of -128
+};
+
+// A .jhf line: 5-digit number, 3-digit vertex count, then the vertex pairs, each coordinate a
+// character offset from 'R'; " R" lifts the pen. Long glyphs continue on following lines.
+std::vector<Glyph> readJhf(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) fail("cannot open " + path);
+  std::vector<Glyph> glyphs;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.size() < 10) continue;
+    const int count = std::atoi(line.substr(5, 3).c_str());
+    std::string data = line.substr(8);
+    while (static_cast<int>(data.size()) < 2 * count && std::getline(in, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      data += line;
+    }
+    if (count < 1 || static_cast<int>(data.size()) < 2 * count) fail("bad glyph in " + path);
+    Glyph g;
+    g.left = data[0] - 'R';
+    g.right = data[1] - 'R';
+    for (int k = 1; k < count; ++k) {
+      const char a = data[2 * k], b = data[2 * k + 1];
+      if (a == ' ' && b == 'R') {
+        g.points.insert(g.points.end(), {-128, -128});
+      } else {
+        g.points.insert(g.points.end(), {a - 'R', b - 'R'});
+      }
+    }
+    glyphs.push_back(std::move(g));
+  }
+  if (glyphs.size() < 95) fail(path + " has fewer than 95 glyphs");
+  glyphs.resize(95);
+  return glyphs;
+}
+
+std::string faceVariable(const std::string& face) {
+  std::string name = "k" + face;
+  name[1] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[1])));
+  return name;
+}
+
+void writeBitmaps(std::ostream& out, const std::array<Bitmap, 256>& bitmaps) {
+  out << "const std::array<std::array<uint8_t, 8>, 256> kBitmap8x8 = {{\n";
+  for (const auto& rows : bitmaps) {
+    out << "    {";
+    for (int r = 0; r < 8; ++r) out << (r ? ", " : "") << static_cast<int>(rows[r]);
+    out << "},\n";
+  }
+  out << "}};\n\n";
+}
+
+void writeFace(std::ostream& out, const std::string& face, const std::vector<Glyph>& glyphs) {
+  const std::string var = faceVariable(face);
+  out << "namespace {\nconst int8_t " << var << "Points[] = {\n";
+  for (const auto& g : glyphs) {
+    out << "   ";
+    for (int v : g.points) out << ' ' << v << ',';
+    out << '\n';
+  }
+  out << "    0};\nconst HersheyGlyph " << var << "Glyphs[] = {\n";
+  std::size_t first = 0;
+  for (const auto& g : glyphs) {
+    out << "    {" << first << ", " << g.points.size() / 2 << ", " << g.left << ", " << g.right << "},\n";
+    first += g.points.size() / 2;
+  }
+  out << "};\n}  // namespace\nconst HersheyFace " << var << "{" << var << "Glyphs, " << var
+      << "Points};\n\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 4) fail("usage: fontgen OUT.cpp CONSOLE_FONT.psf.gz HERSHEY_DIR FACE...");
+  const auto bitmaps = cp437Bitmaps(readPsf1(readGzip(argv[2])));
+  std::ostringstream out;
+  out << "// Generated by fontgen from " << argv[2] << " and Hershey faces; do not edit.\n"
+      << "#include \"viewer/graphics/fonts/font_data.h\"\n\nnamespace bgi::fontdata {\n\n";
+  writeBitmaps(out, bitmaps);
+  for (int i = 4; i < argc; ++i) {
+    writeFace(out, argv[i], readJhf(std::string(argv[3]) + "/" + argv[i] + ".jhf"));
+  }
+  out << "}  // namespace bgi::fontdata\n";
+  std::ofstream file(argv[1]);
+  file << out.str();
+  if (!file) fail(std::string("cannot write ") + argv[1]);
+  return 0;
+}

@@ -1,0 +1,62 @@
+// Text layout shared by the bitmap and stroked fonts: scales, advances and justification.
+#pragma once
+
+#include <algorithm>
+
+#include "viewer/graphics/bgi_types.h"
+#include "viewer/graphics/fonts/builtin_fonts.h"
+
+namespace bgi {
+
+namespace text_layout {
+
+inline constexpr int kCell = 8;  // the bitmap font's cell, in dots
+
+// A multiplier and divisor; apply() truncates toward zero, as the classic fonts scale.
+struct Scale {
+  int mul, div;
+  int apply(int v) const { return v * mul / div; }
+};
+
+struct StrokeScale {
+  Scale x, y;
+};
+
+inline StrokeScale strokeScale(const StrokeFont& font, int charsize) {
+  const Ratio size = kStrokeSizeScale[std::clamp(charsize, 0, 10)];
+  return {{font.scaleX.mul * size.mul, font.scaleX.div * size.div},
+          {font.scaleY.mul * size.mul, font.scaleY.div * size.div}};
+}
+
+// Only the printable ASCII characters have strokes; the others draw nothing and take no room.
+inline const fontdata::HersheyGlyph* glyphOf(const StrokeFont& font, unsigned char c) {
+  if (c < fontdata::kFaceFirstChar || c >= fontdata::kFaceFirstChar + fontdata::kFaceGlyphCount) {
+    return nullptr;
+  }
+  return &font.face->glyphs[c - fontdata::kFaceFirstChar];
+}
+
+inline int glyphAdvance(const fontdata::HersheyGlyph* glyph, const Scale& x) {
+  return glyph == nullptr ? 0 : x.apply(glyph->right - glyph->left);
+}
+
+inline int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }  // b > 0
+inline int ceilDiv(int a, int b) { return -floorDiv(-a, b); }
+
+inline int bitmapScale(int charsize) { return std::max(charsize, 1); }
+
+// Offset of the text's start from the given point along its direction: the justification
+// measures back from the point by none, half or all of the width.
+inline int alongOffset(int16_t horiz, int width) {
+  return horiz == CENTER_TEXT ? width / 2 : horiz == RIGHT_TEXT ? width : 0;
+}
+
+// Stroked text: where the baseline lies across the text from the given point.
+inline int baselineOffset(const StrokeFont& font, const Scale& y, int16_t vert) {
+  const int top = y.apply(font.top), bottom = -y.apply(kHersheyDescent);
+  return vert == TOP_TEXT ? top : vert == BOTTOM_TEXT ? bottom : (top + bottom) / 2;
+}
+
+}  // namespace text_layout
+
+}  // namespace bgi
