@@ -33,7 +33,7 @@ struct Placement {
 void BgiDevice::drawStrokedText(const StrokeFont& font, int x, int y, std::string_view text) {
   const StrokeScale scale = strokeScale(font, state_.text.charsize);
   int width = 0;
-  for (unsigned char c : text) width += glyphAdvance(font, glyphOf(font, c), scale.x);
+  for (unsigned char c : text) width += glyphAdvance(font, c, scale.x);
   const int along = alongOffset(state_.text.horiz, width);
   const int base = baselineOffset(font, scale.y, state_.text.vert);
   const bool vertical = state_.text.direction == VERT_DIR;
@@ -56,8 +56,8 @@ void BgiDevice::drawStrokedText(const StrokeFont& font, int x, int y, std::strin
   for (unsigned char c : text) {
     const fontdata::HersheyGlyph* glyph = glyphOf(font, c);
     if (glyph == nullptr) continue;
-    const int advance = glyphAdvance(font, glyph, scale.x);
-    const int origin = glyphCell(font, *glyph).origin;
+    const int advance = glyphAdvance(font, c, scale.x);
+    const int origin = glyphCell(font, *glyph, c).origin;
     const int alongLow = pen + scale.x.apply(-kReachSide), alongHigh = pen + advance + scale.x.apply(kReachSide);
     pen += advance;
     // The text only moves one way, so once a glyph's box has passed the clip rectangle every

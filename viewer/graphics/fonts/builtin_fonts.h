@@ -20,11 +20,12 @@ struct Ratio {
 
 // Hershey faces give each glyph a generous cell of its own. Some classic fonts set their glyphs
 // closer: each glyph with strokes starts `lead` units before them and advances by a share of the
-// width they cover plus a fixed gap (all in Hershey units). A gap of kHersheySpacing keeps the
-// faces' own cells.
+// width they cover plus a fixed gap (all in Hershey units). Some do so for letters only, keeping
+// the cells for figures and signs. A gap of kHersheySpacing keeps the faces' own cells.
 struct Spacing {
   int8_t gap, lead;
   Ratio inkShare;
+  bool lettersOnly;
 };
 
 inline constexpr int8_t kHersheySpacing = -1;
