@@ -28,6 +28,8 @@ struct StripCase {
     std::string marks;  // what follows "Scanning NAME"
 };
 
+void PrintTo(const StripCase& c, std::ostream* os) { *os << c.what; }
+
 class StripOneFile : public ::testing::TestWithParam<StripCase> {};
 
 TEST_P(StripOneFile, ShowsTheMarksAndLeavesTheStrippedContent) {

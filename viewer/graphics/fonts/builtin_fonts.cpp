@@ -10,18 +10,18 @@ namespace {
 using namespace fontdata;
 
 // Caps are 21 Hershey units high; the classic fonts share that height except LITT (6 units),
-// EURO (32) and BOLD (38), hence their vertical scales.
+// EURO (32) and BOLD (40), hence their vertical scales.
 const std::array<StrokeFont, kStrokedFontCount> kFonts = {{
     {{"TRIP"}, &kRowmant, {20, 21}, {1, 1}, 30},
     {{"LITT"}, &kRowmans, {13, 42}, {6, 21}, 32},
     {{"SANS"}, &kFutural, {22, 21}, {1, 1}, 32},
-    {{"GOTH"}, &kGothiceng, {1, 1}, {1, 1}, 32},
-    {{"SCRI"}, &kScripts, {1, 1}, {1, 1}, 37},
+    {{"GOTH"}, &kGothiceng, {41, 42}, {1, 1}, 32},
+    {{"SCRI"}, &kScripts, {41, 42}, {1, 1}, 37},
     {{"SIMP"}, &kRowmans, {20, 21}, {1, 1}, 35},
     {{"TSCR"}, &kTimesib, {19, 21}, {1, 1}, 31},
     {{"LCOM"}, &kTimesr, {22, 21}, {1, 1}, 35},
-    {{"EURO"}, &kRowmans, {34, 21}, {32, 21}, 31},
-    {{"BOLD"}, &kFuturam, {30, 21}, {38, 21}, 31},
+    {{"EURO"}, &kRowmans, {34, 21}, {32, 21}, 30},
+    {{"BOLD"}, &kFuturam, {30, 21}, {40, 21}, 32},
 }};
 
 }  // namespace
