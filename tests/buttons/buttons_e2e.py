@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
-"""End-to-end check of the image and button examples: renders examples/5*_*.RIP with `scenova --png`
-from the repository's top folder (the scripts name their icon as examples\\5_arrow.icn, relative to it)
-and checks pixels that only a working capture, paste, icon file lookup and icon button can put there.
+"""End-to-end checks of images and buttons through the program (`scenova --png`):
+
+- the examples/5*_*.RIP scripts, rendered from the repository's top folder (they name their icon as
+  examples\\5_arrow.icn, relative to it), at pixels that only a working capture, paste, icon file
+  lookup and icon button can put there;
+- what lives from one file to the next: the clipboard does not, the button style does.
 """
 
 import os
@@ -60,13 +63,35 @@ def icon_pixels(path):
     return width, height, colour
 
 
+def check_lifetimes(scenova, check):
+    """Two files in one run (the search visits them in name order): A.RIP draws a bar, captures it
+    and sets a plain button style; B.RIP pastes and draws a button with no size of its own."""
+    first = "!|S010E\n!|B00000A0A\n!|1C00000A0A0\n!|1B0000020074000F000F080500000B07000000\n"
+    second = "!|1P1E1E000\n!|1U2S2S3C3C0000\n"
+    with tempfile.TemporaryDirectory(prefix="scenova-lifetimes-") as work:
+        for name, text in (("A.RIP", first), ("B.RIP", second)):
+            with open(os.path.join(work, name), "w") as f:
+                f.write(text)
+        subprocess.run([scenova, "--png", "out", "*.RIP"], cwd=work, check=True, stdout=subprocess.DEVNULL,
+                       timeout=60)
+        pictures = {name: read_indexed_png(os.path.join(work, "out", name + ".png")) for name in ("A", "B")}
+    a, b = pictures["A"], pictures["B"]
+    check(a[5][5] == 14, "the first file's bar is missing")
+    check(b[5][5] == 0, "the second file starts with the first file's picture")
+    check(all(b[50 + y][50 + x] == 0 for y in range(11) for x in range(11)),
+          "a paste in the next file drew the previous file's clipboard")
+    check(b[110][110] == 5, "the button style of the previous file was not kept")
+
+
 def main():
-    scenova, source = sys.argv[1], sys.argv[2]
+    scenova, source = os.path.abspath(sys.argv[1]), sys.argv[2]
     failures = []
 
     def check(condition, message):
         if not condition:
             failures.append(message)
+
+    check_lifetimes(scenova, check)
 
     with tempfile.TemporaryDirectory(prefix="scenova-buttons-") as out:
         subprocess.run([scenova, "--png", out, "examples/5*_*.RIP"], cwd=source, check=True,
