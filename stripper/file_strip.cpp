@@ -1,8 +1,10 @@
 // Strips ESC [?7h from one file of the working directory, writing it anew through STRIP.TMP.
 #include "stripper/file_strip.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <span>
 #include <sys/stat.h>
 #include <vector>
 

@@ -23,6 +23,7 @@ public:
     virtual ~FileSystem() = default;
 
     // Opens an existing entry of the working directory for reading and writing; a symbolic link is not followed.
+    // On a read-only file system it opens for reading, so that the write protection shows when the strip writes.
     virtual SysError openForUpdate(const std::string& name, FileHandle& handle, SourceInfo& info) = 0;
     // Creates an empty file for writing, replacing any entry of that name.
     virtual SysError createReplacing(const std::string& name, FileHandle& handle) = 0;

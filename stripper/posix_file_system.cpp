@@ -27,7 +27,10 @@ SysError PosixFileSystem::openForUpdate(const std::string& name, FileHandle& han
     struct stat st {};
     if (::fstatat(directory_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return lastError();
     if (!S_ISREG(st.st_mode)) return EACCES;
-    const int fd = ::openat(directory_, name.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    constexpr int kFlags = O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+    int fd = ::openat(directory_, name.c_str(), O_RDWR | kFlags);
+    // A write-protected disk shows at the first write, as it did on DOS, not as a file that is not there.
+    if (fd < 0 && errno == EROFS) fd = ::openat(directory_, name.c_str(), O_RDONLY | kFlags);
     if (fd < 0) return lastError();
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         const SysError error = S_ISREG(st.st_mode) ? lastError() : EACCES;

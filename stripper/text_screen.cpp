@@ -20,7 +20,7 @@ void TextScreen::checkBreak() {
     flush();
     sink_.discardTypedInput();
     append("^C");
-    append(mode_ == ScreenMode::Terminal ? "\r\n" : "\n");
+    append("\n");
     flush();
     throw BreakRequested{};
 }
@@ -65,13 +65,13 @@ void TextScreen::writeName(std::string_view name) {
 
 void TextScreen::lineEnd() {
     checkBreak();
-    append(mode_ == ScreenMode::Terminal ? "\r\n" : "\n");
+    append("\n");
     atLineStart_ = true;
     flush();
 }
 
 void TextScreen::settle() {
-    if (!atLineStart_) append(mode_ == ScreenMode::Terminal ? "\r\n" : "\n");
+    if (!atLineStart_) append("\n");
     atLineStart_ = true;
     flush();
 }

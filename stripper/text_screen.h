@@ -11,7 +11,7 @@
 namespace tidyans {
 
 enum class ScreenMode {
-    Terminal,  // clear, logo and cursor moves as escapes; line ends as CR LF
+    Terminal,  // clear, logo and cursor moves as escapes; the terminal turns each line end into CR LF
     Plain,     // the texts alone, as lines of standard output
 };
 

@@ -1,2 +1,6 @@
 // Scenova: shows RIPscrip scripts as an EGA screen showed them.
-int main() { return 0; }
+#include <iostream>
+
+#include "viewer/program.h"
+
+int main(int argc, char** argv) { return scenova::runScenova(argc, argv, std::cout, std::cerr); }

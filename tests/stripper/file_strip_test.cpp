@@ -28,6 +28,8 @@ struct StripCase {
     std::string marks;  // what follows "Scanning NAME"
 };
 
+void PrintTo(const StripCase& c, std::ostream* os) { *os << c.what; }
+
 class StripOneFile : public ::testing::TestWithParam<StripCase> {};
 
 TEST_P(StripOneFile, ShowsTheMarksAndLeavesTheStrippedContent) {
@@ -129,6 +131,20 @@ TEST(FileWalk, MaskOfAnotherDirectoryOpensTheBareNamesHere) {
     EXPECT_EQ(directory.readFile("A.ANS"), "here");
     EXPECT_EQ(directory.readFile("sub/A.ANS"), "there" + kEsc7h);
     EXPECT_EQ(directory.readFile("sub/B.ANS"), "there" + kEsc7h);
+}
+
+TEST(FileWalk, BareNameHereThatIsALinkOrADirectoryIsNotFollowed) {
+    ScratchDirectory directory;
+    directory.writeFile("sub/LINK.ANS", kEsc7h);
+    directory.writeFile("sub/DIR.ANS", kEsc7h);
+    directory.writeFile("TARGET.TXT", "target" + kEsc7h);
+    directory.writeFile("DIR.ANS/inside", "");
+    ASSERT_EQ(::symlink("TARGET.TXT", directory.pathOf("LINK.ANS").c_str()), 0);
+    const auto run = runIn(directory, "sub/*.ANS");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.screen,
+              "Searching.... \nDIR.ANS not in current directory...\nLINK.ANS not in current directory...\n");
+    EXPECT_EQ(directory.readFile("TARGET.TXT"), "target" + kEsc7h);
 }
 
 TEST(FileWalk, ExistingTempFileIsReplacedNeverStripped) {

@@ -65,9 +65,7 @@ TEST(Program, TerminalScreenIsClearedGetsTheLogoAndTextsFromRowSix) {
     ScratchDirectory directory;
     const auto run = runIn(directory, "", nullptr, nullptr, ScreenMode::Terminal);
     const std::string expected = std::string("\x1b[0m\x1b[H\x1b[2J") + logoForTerminal(logoCells(), 80) +
-                                 "\x1b[4;1H\r\n\r\n" +
-                                 "No Search Path Specified. \r\n\r\nUsage  - TIDYANS <filemask>  \r\n"
-                                 "         TIDYANS ? \r\n\r\n";
+                                 "\x1b[4;1H\n\n" + kUsage;
     EXPECT_EQ(run.screen, expected);
 }
 

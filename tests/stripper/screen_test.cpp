@@ -31,7 +31,7 @@ TEST(TextScreen, SettleEndsAStartedLineOnlyOnce) {
     screen.write("Scanning X...");
     screen.settle();
     screen.settle();
-    EXPECT_EQ(sink.text, "Scanning X...\r\n");
+    EXPECT_EQ(sink.text, "Scanning X...\n");
 }
 
 TEST(TextScreen, BreakIsNoticedAtTheNextOutput) {
@@ -42,7 +42,7 @@ TEST(TextScreen, BreakIsNoticedAtTheNextOutput) {
         screen.write("Scanning X..");
         flag = 1;
         EXPECT_THROW(screen.write("."), BreakRequested);
-        EXPECT_EQ(sink.text, mode == ScreenMode::Plain ? "Scanning X..^C\n" : "Scanning X..^C\r\n");
+        EXPECT_EQ(sink.text, "Scanning X..^C\n");
         EXPECT_EQ(sink.discards, 1);
     }
 }

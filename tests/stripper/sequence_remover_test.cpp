@@ -47,6 +47,8 @@ struct OneBlockCase {
     std::size_t removals;
 };
 
+void PrintTo(const OneBlockCase& c, std::ostream* os) { *os << c.what; }
+
 class OneBlock : public ::testing::TestWithParam<OneBlockCase> {};
 
 TEST_P(OneBlock, RemovesEveryOccurrenceOfTheInputAndKeepsTheRestInOrder) {

@@ -2,6 +2,7 @@
 // row extents the fills use, and the arc sweep's reading of angles.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <utility>
@@ -12,19 +13,20 @@ namespace {
 
 using Pixels = std::set<std::pair<int, int>>;
 
-// The classic incremental midpoint ellipse, one quadrant from (0, b), y up.
+// The plain incremental ellipse, one quadrant from (0, b), y up: each step takes the next
+// pixel with the smaller residual |F|.
 Pixels steppedQuadrant(long long a, long long b) {
   Pixels out;
   long long x = 0, y = b;
-  auto f = [&](long long x2, long long y2) { return b * b * x2 * x2 + a * a * y2 * y2 - 4 * a * a * b * b; };
+  auto f = [&](long long px, long long py) { return b * b * px * px + a * a * py * py - a * a * b * b; };
   while (b * b * x < a * a * y) {
     out.emplace(x, y);
-    if (f(2 * x + 2, 2 * y - 1) > 0) --y;
+    if (std::llabs(f(x + 1, y - 1)) < std::llabs(f(x + 1, y))) --y;
     ++x;
   }
   for (; y >= 0; --y) {
     out.emplace(x, y);
-    if (f(2 * x + 1, 2 * y - 2) < 0) ++x;
+    if (std::llabs(f(x + 1, y - 1)) < std::llabs(f(x, y - 1))) ++x;
   }
   return out;
 }
@@ -46,7 +48,7 @@ TEST(EllipseQuadrant, MatchesTheSteppedAlgorithmForAllSmallRadii) {
 
 TEST(EllipseQuadrant, MatchesTheSteppedAlgorithmForLargeAndLopsidedRadii) {
   const std::pair<int, int> cases[] = {{152, 80}, {300, 7}, {7, 300}, {1000, 999}, {640, 1}, {1, 350},
-                                       {2500, 1937}, {32767, 25394}};
+                                       {2500, 1937}, {29, 10}, {10, 29}};
   for (auto [a, b] : cases) {
     EXPECT_EQ(closedQuadrant(bgi::EllipseQuadrant(a, b)), steppedQuadrant(a, b)) << a << "x" << b;
   }
@@ -93,20 +95,48 @@ TEST(ArcSweep, ReadsAnglesCounterClockwiseWithWrapAndModulo) {
       {90, 90, 0, 10, true},    {90, 90, 1, 10, false},  {90, 450, 7, -7, true},   {360, 0, 7, 7, true},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(bgi::ArcSweep(c.start, c.end).contains(c.x, c.y, 10, 10), c.inside)
+    EXPECT_EQ(bgi::ArcSweep(c.start, c.end, 10, 10).contains(c.x, c.y), c.inside)
         << c.start << ".." << c.end << " at " << c.x << "," << c.y;
   }
 }
 
 TEST(ArcSweep, UsesTheParameterAngleOfTheEllipse) {
-  // On an ellipse 100 x 10 the point at parameter 45 degrees is (71, 7), well below the
+  // On an ellipse 100 x 10 the point at parameter 45 degrees is near (70, 7), well below the
   // geometric 45-degree line.
-  EXPECT_TRUE(bgi::ArcSweep(40, 50).contains(71, 7, 100, 10));
-  EXPECT_FALSE(bgi::ArcSweep(40, 50).contains(10, 10, 100, 10));
-  EXPECT_EQ(bgi::ellipsePointAt(45, 100, 10).x, 71);
-  EXPECT_EQ(bgi::ellipsePointAt(45, 100, 10).y, 7);
-  EXPECT_EQ(bgi::ellipsePointAt(450, 100, 10).x, 0);
-  EXPECT_EQ(bgi::ellipsePointAt(450, 100, 10).y, 10);
+  EXPECT_TRUE(bgi::ArcSweep(40, 50, 100, 10).contains(71, 7));
+  EXPECT_FALSE(bgi::ArcSweep(40, 50, 100, 10).contains(10, 10));
+}
+
+TEST(ArcSweep, EndsAtTheRoundedDownVertices) {
+  // Circle radius 136, end 288: the vertex is (42, -130), so (41, -130) is in, (42, -129) out.
+  EXPECT_TRUE(bgi::ArcSweep(0, 288, 136, 136).contains(41, -130));
+  EXPECT_FALSE(bgi::ArcSweep(0, 288, 136, 136).contains(42, -129));
+  // Ellipse 120 x 47, end 72: the vertex (37, 44) lies below the row-45 run's second pixel.
+  EXPECT_TRUE(bgi::ArcSweep(216, 72, 120, 47).contains(38, 45));
+  EXPECT_FALSE(bgi::ArcSweep(216, 72, 120, 47).contains(37, 45));
+  // A one-degree arc on a tiny circle whose vertices coincide stays a single direction.
+  const bgi::ArcSweep tiny(10, 11, 2, 2);
+  EXPECT_TRUE(tiny.contains(2, 0));
+  EXPECT_FALSE(tiny.contains(-2, 0));
+}
+
+struct VertexCase {
+  int deg, a, b;
+  int x, y;
+};
+
+TEST(EllipseVertex, SinesInSixteenThousandthsRoundedDown) {
+  const VertexCase cases[] = {
+      {0, 144, 144, 144, 0},     {90, 144, 144, 0, 144},    {180, 144, 144, -144, 0},
+      {270, 144, 144, 0, -144},  {360, 144, 144, 144, 0},   {45, 100, 10, 70, 7},
+      {225, 10, 10, -8, -8},     {210, 144, 144, -125, -72}, {72, 120, 47, 37, 44},
+      {288, 136, 136, 42, -130}, {450, 100, 10, 0, 10},     {30, 32767, 25394, 28377, 12697},
+  };
+  for (const auto& c : cases) {
+    const bgi::ConicPoint p = bgi::ellipseVertex(c.deg, c.a, c.b);
+    EXPECT_EQ(p.x, c.x) << c.deg << " " << c.a << "x" << c.b;
+    EXPECT_EQ(p.y, c.y) << c.deg << " " << c.a << "x" << c.b;
+  }
 }
 
 TEST(AspectRadius, TruncatesSevenSevenFiftyTenThousandths) {

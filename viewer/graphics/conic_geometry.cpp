@@ -50,25 +50,22 @@ int EllipseQuadrant::steppedY(int x) const {
   return x == 0 ? y : std::max(y, yForColumn(x - 1) - 1);
 }
 
-// The highest y whose lower midpoint (x, y - 1/2) lies inside or on the ellipse.
+// The y of column x whose point lies nearest the curve by the residual |F(x, y)|, where
+// F(x, y) = b^2 x^2 + a^2 y^2 - a^2 b^2; a tie keeps the higher row. Since F grows with y,
+// y is still at or above the nearest row while F(x, y) + F(x, y - 1) <= 0.
 int EllipseQuadrant::yForColumn(int x) const {
   const Wide aa = Wide{a_} * a_, bb = Wide{b_} * b_;
-  const Wide limit = 4 * aa * bb - 4 * bb * x * x;
-  const int y = lastTrue(1, b_, [&](int v) {
-    const Wide m = 2 * v - 1;
-    return aa * m * m <= limit;
-  });
+  const Wide limit = 2 * aa * bb - 2 * bb * x * x;
+  const int y = lastTrue(1, b_, [&](int v) { return aa * (Wide{v} * v + Wide{v - 1} * (v - 1)) <= limit; });
   return std::max(y, 0);
 }
 
-// The lowest x whose outer midpoint (x + 1/2, y) lies on or outside the ellipse.
+// The x of row y nearest the curve by the residual; a tie keeps the inner column. The next
+// column out is nearer while F(x, y) + F(x + 1, y) < 0.
 int EllipseQuadrant::xForRow(int y) const {
   const Wide aa = Wide{a_} * a_, bb = Wide{b_} * b_;
-  const Wide limit = 4 * aa * bb - 4 * aa * y * y;
-  return lastTrue(0, a_, [&](int v) {
-    const Wide m = 2 * v + 1;
-    return bb * m * m < limit;
-  }) + 1;
+  const Wide limit = 2 * aa * bb - 2 * aa * y * y;
+  return lastTrue(0, a_, [&](int v) { return bb * (Wide{v} * v + Wide{v + 1} * (v + 1)) < limit; }) + 1;
 }
 
 int EllipseQuadrant::columnY(int x) const { return yForColumn(x); }
@@ -85,14 +82,6 @@ int EllipseQuadrant::rowExtent(int y) const {
   return std::max(lastTrue(0, xs_ - 1, [&](int x) { return yForColumn(x) >= y; }), 0);
 }
 
-ArcSweep::ArcSweep(int startDeg, int endDeg) {
-  auto mod360 = [](int d) { return ((d % 360) + 360) % 360; };
-  start_ = mod360(startDeg);
-  int end = mod360(endDeg);
-  if (end < start_ || (end == start_ && endDeg != startDeg)) end += 360;
-  sweep_ = end - start_;
-}
-
 // The point's direction once both radii are scaled to one; a zero radius counts as one so
 // that a flat figure's points still lie at 0, 90, 180 or 270 degrees.
 double parameterAngle(int x, int y, int a, int b) {
@@ -102,16 +91,35 @@ double parameterAngle(int x, int y, int a, int b) {
   return deg < 0 ? deg + 360.0 : deg;
 }
 
-bool ArcSweep::contains(int x, int y, int a, int b) const {
-  if (full() || (x == 0 && y == 0)) return true;
-  double from = parameterAngle(x, y, a, b) - start_;
-  if (from < 0) from += 360.0;
-  return from <= sweep_;
+ConicPoint ellipseVertex(int deg, int a, int b) {
+  constexpr double kOne = 16384.0;
+  const double rad = (deg % 360) * std::numbers::pi / 180.0;
+  const int64_t c = std::lround(std::cos(rad) * kOne), s = std::lround(std::sin(rad) * kOne);
+  // Shifting a negative product right rounds it down, as the original's shifts did.
+  return {static_cast<int>((a * c) >> 14), static_cast<int>((b * s) >> 14)};
 }
 
-ConicPoint ellipsePointAt(int deg, int a, int b) {
-  const double rad = (deg % 360) * std::numbers::pi / 180.0;
-  return {static_cast<int>(std::lround(a * std::cos(rad))), static_cast<int>(std::lround(b * std::sin(rad)))};
+ArcSweep::ArcSweep(int startDeg, int endDeg, int a, int b) : a_(a), b_(b) {
+  auto mod360 = [](int d) { return ((d % 360) + 360) % 360; };
+  start_ = mod360(startDeg);
+  int end = mod360(endDeg);
+  if (end < start_ || (end == start_ && endDeg != startDeg)) end += 360;
+  sweep_ = end - start_;
+  if (full()) return;
+  const ConicPoint s = ellipseVertex(start_, a, b), e = ellipseVertex(start_ + sweep_, a, b);
+  from_ = parameterAngle(s.x, s.y, a, b);
+  span_ = parameterAngle(e.x, e.y, a, b) - from_;
+  if (span_ < 0) span_ += 360.0;
+  // Rounded-down vertices can cross over for tiny arcs or tiny radii; keep the arc's sense.
+  if (sweep_ <= 180 && span_ > 270.0) span_ = 0.0;
+  if (sweep_ >= 180 && span_ < 90.0) span_ = 360.0;
+}
+
+bool ArcSweep::contains(int x, int y) const {
+  if (full() || (x == 0 && y == 0)) return true;
+  double along = parameterAngle(x, y, a_, b_) - from_;
+  if (along < 0) along += 360.0;
+  return along <= span_;
 }
 
 }  // namespace bgi

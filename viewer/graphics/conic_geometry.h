@@ -6,10 +6,13 @@
 
 namespace bgi {
 
-// One quadrant (x >= 0, y >= 0) of the midpoint ellipse of radii a, b, in closed form so that
-// any column or row can be asked for without stepping along the curve from its start. Where the
+// One quadrant (x >= 0, y >= 0) of the ellipse of radii a, b, in closed form so that any
+// column or row can be asked for without stepping along the curve from its start. Where the
 // curve is flatter than 45 degrees it has one pixel per column; where steeper, one per row.
-// The pixels are exactly those of the classic incremental midpoint algorithm started at (0, b).
+// The pixels are exactly those of the incremental algorithm that starts at (0, b) and at each
+// step takes whichever of its two next pixels has the smaller residual |b^2 x^2 + a^2 y^2 -
+// a^2 b^2| (the classic library's choice, which differs from the midpoint rule on narrow
+// ellipses).
 class EllipseQuadrant {
  public:
   EllipseQuadrant(int a, int b);
@@ -26,8 +29,8 @@ class EllipseQuadrant {
   int rowExtent(int y) const;
 
  private:
-  int yForColumn(int x) const;  // rounded curve height over column x
-  int xForRow(int y) const;     // rounded curve half-width on row y
+  int yForColumn(int x) const;  // nearest curve height over column x
+  int xForRow(int y) const;     // nearest curve half-width on row y
   int steppedY(int x) const;    // the row the stepping reaches at column x
 
   int a_, b_;
@@ -35,32 +38,41 @@ class EllipseQuadrant {
   int ys_ = 0;  // its row
 };
 
-// The directions an arc covers, as the ellipse's parameter angle (0 at 3 o'clock, counter-
-// clockwise, y up). Angles are whole degrees; each is taken modulo 360, and an end at or
-// below the start wraps once through 360, so 0..360 (or 90..90+360) is the whole figure.
-class ArcSweep {
- public:
-  ArcSweep(int startDeg, int endDeg);
-
-  bool full() const { return sweep_ >= 360; }
-  int startDeg() const { return start_; }
-  int endDeg() const { return start_ + sweep_; }  // may exceed 360
-  // Is the point (x, y) of an ellipse of radii a, b within the sweep? The centre always is.
-  bool contains(int x, int y, int a, int b) const;
-
- private:
-  int start_ = 0;  // 0 .. 359
-  int sweep_ = 0;  // 0 .. 360
+// A point of a figure, centre-relative, y up.
+struct ConicPoint {
+  int x, y;
 };
+
+// The point of the ellipse at a whole-degree parameter angle, as the classic library placed
+// the corners of its curves: sine and cosine in 1/16384ths, products rounded down.
+ConicPoint ellipseVertex(int deg, int a, int b);
 
 // The parameter angle of the point (x, y) of an ellipse of radii a, b, in degrees 0 <= d < 360.
 double parameterAngle(int x, int y, int a, int b);
 
-// The point of the ellipse at a parameter angle, rounded to the nearest pixel (y up).
-struct ConicPoint {
-  int x, y;
+// The part of an ellipse an arc covers. Angles are whole degrees counter-clockwise from
+// 3 o'clock; each is taken modulo 360, and an end at or below the start wraps once through
+// 360, so 0..360 (or 90..450) is the whole figure and 90..90 a single direction. The arc
+// runs from the start vertex's direction to the end vertex's, both included.
+class ArcSweep {
+ public:
+  ArcSweep(int startDeg, int endDeg, int a, int b);
+
+  bool full() const { return sweep_ >= 360; }
+  int startDeg() const { return start_; }
+  int endDeg() const { return start_ + sweep_; }  // may exceed 360
+  // Is the point (x, y) of the ellipse within the arc? The centre always is.
+  bool contains(int x, int y) const;
+  // The parameter angles where the arc begins and ends, 0 <= d < 360.
+  double fromAngle() const { return from_; }
+  double toAngle() const { return from_ + span_ >= 360.0 ? from_ + span_ - 360.0 : from_ + span_; }
+
+ private:
+  int a_, b_;
+  int start_ = 0;  // 0 .. 359
+  int sweep_ = 0;  // 0 .. 360
+  double from_ = 0.0, span_ = 360.0;
 };
-ConicPoint ellipsePointAt(int deg, int a, int b);
 
 // The vertical radius a circle of horizontal radius r gets on the 640 x 350 screen.
 inline int16_t aspectRadius(int16_t r) { return static_cast<int16_t>(int32_t{r} * 7750 / 10000); }

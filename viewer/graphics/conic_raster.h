@@ -29,9 +29,9 @@ inline MagnitudeRange magnitudesOf(int lo, int hi) {
   return {0, std::max(-lo, hi)};
 }
 
-// Hands plot(dx, dy) every pixel of the outline within the sweep that may be visible. A
-// thickness of 3 widens each pixel across the curve: vertically where the curve is flat,
-// horizontally where it is steep.
+// Hands plot(dx, dy) every pixel of the outline within the sweep that may be visible. With a
+// thickness of 3 each pixel is widened across the curve: vertically where the curve is flat,
+// horizontally where it is steep (the slices' thick outline).
 template <typename Plot>
 void traceEllipse(const EllipseQuadrant& q, const ArcSweep& sweep, ConicWindow w, int thickness,
                   Plot&& plot) {
@@ -43,7 +43,7 @@ void traceEllipse(const EllipseQuadrant& q, const ArcSweep& sweep, ConicWindow w
       if (sx < 0 && x == 0) break;
       for (int sy : {1, -1}) {
         if (sy < 0 && y == 0) break;
-        if (!sweep.contains(sx * x, sy * y, q.a(), q.b())) continue;
+        if (!sweep.contains(sx * x, sy * y)) continue;
         for (int k = -half; k <= half; ++k) {
           if (flat) plot(sx * x, -sy * y + k);
           else plot(sx * x + k, -sy * y);
@@ -75,7 +75,7 @@ void sweepRuns(const EllipseQuadrant& q, const ArcSweep& sweep, int dy, int x0, 
     int n = 1;
     // A pixel exactly on the start or the end angle belongs with the run inside the sweep.
     for (int edge = 0; edge < 2; ++edge) {
-      const double t = (edge == 0 ? sweep.startDeg() : sweep.endDeg()) % 360;
+      const double t = edge == 0 ? sweep.fromAngle() : sweep.toAngle();
       auto above = [&](int x) {
         const double d = parameterAngle(x, y, q.a(), q.b());
         return edge == 0 ? d >= t : d > t;
@@ -92,7 +92,7 @@ void sweepRuns(const EllipseQuadrant& q, const ArcSweep& sweep, int dy, int x0, 
   }
   for (int i = 0; i < 3; ++i) {
     const int from = cuts[i], to = cuts[i + 1] - 1;
-    if (from <= to && sweep.contains(from, y, q.a(), q.b())) span(dy, from, to);
+    if (from <= to && sweep.contains(from, y)) span(dy, from, to);
   }
 }
 

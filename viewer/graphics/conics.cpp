@@ -1,13 +1,25 @@
 // Circles, arcs, ellipses and their filled forms: circle, arc, pieslice, ellipse, fillellipse, sector.
 // Curves go straight to the screen in the current colour: the write mode and line style do not
 // apply to them, the thickness does. Only the visible columns and rows of a figure are visited.
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "viewer/graphics/bgi_device.h"
 #include "viewer/graphics/conic_geometry.h"
+#include "viewer/graphics/conic_polyline.h"
 #include "viewer/graphics/conic_raster.h"
 
 namespace bgi {
+
+namespace {
+// The library's line takes 16-bit coordinates; vertices of huge figures are held to them.
+int16_t clampToInt16(int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); }
+
+// A one-pixel curve treats a radius of 0 as 1: a circle of radius 0 or 1 is a four-pixel
+// diamond around the centre, never the bare centre. Negative radii count by their size.
+int thinRadius(int16_t r) { return std::max(std::abs(int{r}), 1); }
+}  // namespace
 
 void BgiDevice::circle(int16_t x, int16_t y, int16_t radius) {
   ellipse(x, y, 0, 360, radius, aspectRadius(radius));
@@ -23,31 +35,48 @@ void BgiDevice::pieslice(int16_t x, int16_t y, int16_t stangle, int16_t endangle
 
 void BgiDevice::ellipse(int16_t x, int16_t y, int16_t stangle, int16_t endangle, int16_t xradius,
                         int16_t yradius) {
-  const EllipseQuadrant quadrant(std::abs(xradius), std::abs(yradius));
+  const ConicWindow window = visibleAround(clipRect(), absX(x), absY(y));
   const auto color = static_cast<uint8_t>(state_.color);
-  traceEllipse(quadrant, ArcSweep(stangle, endangle), visibleAround(clipRect(), absX(x), absY(y)),
-               state_.line.thickness, [&](int dx, int dy) { plotPixel(x + dx, y + dy, color); });
+  auto plot = [&](int dx, int dy) { plotPixel(x + dx, y + dy, color); };
+  if (state_.line.thickness == THICK_WIDTH) {
+    const int a = std::abs(xradius), b = std::abs(yradius);
+    traceThickArc(a, b, ArcSweep(stangle, endangle, a, b), window, plot);
+  } else {
+    const int a = thinRadius(xradius), b = thinRadius(yradius);
+    traceEllipse(EllipseQuadrant(a, b), ArcSweep(stangle, endangle, a, b), window, NORM_WIDTH, plot);
+  }
 }
 
 void BgiDevice::fillellipse(int16_t x, int16_t y, int16_t xradius, int16_t yradius) {
-  const EllipseQuadrant quadrant(std::abs(xradius), std::abs(yradius));
-  fillEllipseRows(quadrant, ArcSweep(0, 360), visibleAround(clipRect(), absX(x), absY(y)),
+  const int a = thinRadius(xradius), b = thinRadius(yradius);
+  fillEllipseRows(EllipseQuadrant(a, b), ArcSweep(0, 360, a, b), visibleAround(clipRect(), absX(x), absY(y)),
                   [&](int dy, int dx0, int dx1) { fillSpan(y + dy, x + dx0, x + dx1); });
   ellipse(x, y, 0, 360, xradius, yradius);
 }
 
-// The slice is filled, then outlined by its arc and the two radii to the arc's end points.
+// The slice is filled, then outlined by its arc and the two radii to the arc's end vertices.
+// Unlike an arc, a slice whose end lies below its start does not wrap through 360 degrees:
+// the two angles are taken the other way round; equal angles give no slice at all.
 void BgiDevice::sector(int16_t x, int16_t y, int16_t stangle, int16_t endangle, int16_t xradius,
                        int16_t yradius) {
-  const int a = std::abs(xradius), b = std::abs(yradius);
-  const ArcSweep sweep(stangle, endangle);
-  fillEllipseRows(EllipseQuadrant(a, b), sweep, visibleAround(clipRect(), absX(x), absY(y)),
-                  [&](int dy, int dx0, int dx1) { fillSpan(y + dy, x + dx0, x + dx1); });
-  ellipse(x, y, stangle, endangle, xradius, yradius);
-  const ConicPoint from = ellipsePointAt(sweep.startDeg(), a, b);
-  const ConicPoint to = ellipsePointAt(sweep.endDeg(), a, b);
-  line(x, y, static_cast<int16_t>(x + from.x), static_cast<int16_t>(y - from.y));
-  line(x, y, static_cast<int16_t>(x + to.x), static_cast<int16_t>(y - to.y));
+  if (endangle < stangle) std::swap(stangle, endangle);
+  if (endangle == stangle) {  // an empty slice leaves only its centre
+    plotPixel(x, y, static_cast<uint8_t>(state_.color));
+    return;
+  }
+  const int a = thinRadius(xradius), b = thinRadius(yradius);
+  const EllipseQuadrant quadrant(a, b);
+  const ArcSweep sweep(stangle, endangle, a, b);
+  const ConicWindow window = visibleAround(clipRect(), absX(x), absY(y));
+  fillEllipseRows(quadrant, sweep, window, [&](int dy, int dx0, int dx1) { fillSpan(y + dy, x + dx0, x + dx1); });
+  // A slice's thick arc is its one-pixel arc widened, not the chain of strokes of ellipse().
+  const auto color = static_cast<uint8_t>(state_.color);
+  traceEllipse(quadrant, sweep, window, state_.line.thickness,
+               [&](int dx, int dy) { plotPixel(x + dx, y + dy, color); });
+  for (int deg : {sweep.startDeg(), sweep.endDeg()}) {
+    const ConicPoint end = ellipseVertex(deg, a, b);
+    line(x, y, clampToInt16(x + end.x), clampToInt16(y - end.y));
+  }
 }
 
 }  // namespace bgi

@@ -21,7 +21,9 @@ class PatternRows {
     const auto& pattern = currentFillPattern(state);
     const auto color = static_cast<uint8_t>(state.fill.color);
     for (int r = 0; r < 8; ++r) {
-      for (int x = 0; x < kScreenWidth; ++x) rows_[r][x] = (pattern[r] >> (7 - (x & 7))) & 1 ? color : 0;
+      uint8_t cell[8];
+      for (int c = 0; c < 8; ++c) cell[c] = (pattern[r] >> (7 - c)) & 1 ? color : 0;
+      for (int x = 0; x < kScreenWidth; x += 8) std::memcpy(&rows_[r][x], cell, 8);
     }
   }
 

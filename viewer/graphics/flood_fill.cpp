@@ -1,9 +1,11 @@
 // Border flood fill with the current fill pattern and colour.
 //
-// The region is found first on the untouched screen, then painted: a run is a maximal stretch of
-// one row without the border colour, inside the clip rectangle. Each run is listed once (marked by
-// its left end), so the work is bounded by the screen whatever the pattern paints, and the fill
-// always ends. Runs wait in an explicit list, never on the call stack.
+// A run is a maximal stretch of one row without the border colour, inside the clip rectangle.
+// Each run is listed once (its pixels are marked), so the work is bounded by the screen whatever
+// the pattern paints, and the fill always ends. Runs wait on an explicit stack (at most one entry
+// per run), never on the call stack.
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -13,69 +15,116 @@
 namespace bgi {
 namespace {
 
+// A run, and the run of the neighbouring row it was found from (none for the seed's run): the
+// part of that row under the parent is known to be listed and is not scanned again.
 struct Run {
   int y, left, right;
+  int parentDir = 0;  // -1: found from the row above, +1: from the row below
+  int parentLeft = 0, parentRight = -1;
 };
 
 class RegionFinder {
  public:
-  RegionFinder(const Framebuffer& screen, const ClipRect& clip, uint8_t border)
-      : screen_(screen), clip_(clip), border_(border),
-        listed_(static_cast<std::size_t>(kScreenWidth) * kScreenHeight, false) {}
+  RegionFinder(Framebuffer& screen, const ClipRect& clip, uint8_t border, const PatternRows& paint)
+      : screen_(screen), clip_(clip), border_(border), paint_(paint),
+        listed_(static_cast<std::size_t>(kScreenHeight) * kWords, 0) {
+    runs_.reserve(1024);
+  }
 
-  // All runs connected to the seed, which must be inside the clip and not the border colour.
-  const std::vector<Run>& find(int x, int y) {
-    list(runAt(x, y));
-    for (std::size_t next = 0; next < runs_.size(); ++next) {
-      const Run r = runs_[next];
+  // Fills every run connected to the seed, which must be inside the clip and not the border colour.
+  void fill(int x, int y) {
+    list(runAt(x, y, true));
+    while (!runs_.empty()) {  // last in, first out: the fill sweeps on in one direction
+      const Run r = runs_.back();
+      runs_.pop_back();
       // The clip's outermost columns never lead into the rows above and below (as the classic
       // library did: a gap in a border at the screen's side edge lets no fill through).
       const int from = std::max(r.left, clip_.left + 1), to = std::min(r.right, clip_.right - 1);
-      if (r.y > clip_.top) scanRow(r.y - 1, from, to);
-      if (r.y < clip_.bottom) scanRow(r.y + 1, from, to);
+      for (int dir = -1; dir <= 1; dir += 2) {
+        const int y2 = r.y + dir;
+        if (y2 < clip_.top || y2 > clip_.bottom) continue;
+        if (dir == r.parentDir) {
+          scanRow(y2, from, std::min(to, r.parentLeft - 1), r);
+          scanRow(y2, std::max(from, r.parentRight + 1), to, r);
+        } else {
+          scanRow(y2, from, to, r);
+        }
+      }
     }
-    return runs_;
   }
 
  private:
+  static constexpr int kWords = kScreenWidth / 64;  // 640 bits a row
+
   const uint8_t* row(int y) const { return screen_.pixels.data() + static_cast<std::size_t>(y) * kScreenWidth; }
+  uint64_t* listedRow(int y) { return listed_.data() + static_cast<std::size_t>(y) * kWords; }
 
   // The run through (x, y), which is not the border colour; searches leftwards only when asked.
-  Run runAt(int x, int y, bool searchLeft = true) const {
+  Run runAt(int x, int y, bool searchLeft) const {
     const uint8_t* p = row(y);
-    int left = x, right = x;
+    int left = x;
     while (searchLeft && left > clip_.left && p[left - 1] != border_) --left;
     const void* stop = std::memchr(p + x, border_, static_cast<std::size_t>(clip_.right - x + 1));
-    right = stop ? static_cast<int>(static_cast<const uint8_t*>(stop) - p) - 1 : clip_.right;
+    const int right = stop ? static_cast<int>(static_cast<const uint8_t*>(stop) - p) - 1 : clip_.right;
     return {y, left, right};
   }
 
+  // Marks every pixel of the run as listed (a run is listed whole or not at all), paints it and
+  // queues it. Painting at once is safe: later searches stop at the border pixels that bound each
+  // run on the screen as it was, before they could reach a painted one.
   void list(const Run& r) {
-    const auto index = static_cast<std::size_t>(r.y) * kScreenWidth + r.left;
-    if (listed_[index]) return;
-    listed_[index] = true;
+    uint64_t* bits = listedRow(r.y);
+    const int firstWord = r.left / 64, lastWord = r.right / 64;
+    const uint64_t firstMask = ~uint64_t{0} << (r.left % 64);
+    const uint64_t lastMask = ~uint64_t{0} >> (63 - r.right % 64);
+    if (firstWord == lastWord) {
+      bits[firstWord] |= firstMask & lastMask;
+    } else {
+      bits[firstWord] |= firstMask;
+      for (int w = firstWord + 1; w < lastWord; ++w) bits[w] = ~uint64_t{0};
+      bits[lastWord] |= lastMask;
+    }
+    paint_.fill(screen_, r.y, r.left, r.right);
     runs_.push_back(r);
   }
 
-  // Lists every run of row y that touches columns from..to.
-  void scanRow(int y, int from, int to) {
+  // The first column from x on that is not listed (kScreenWidth if none).
+  int nextUnlisted(int y, int x) {
+    const uint64_t* bits = listedRow(y);
+    for (int word = x / 64; word < kWords; ++word) {
+      uint64_t free = ~bits[word];
+      if (word == x / 64) free &= ~uint64_t{0} << (x % 64);
+      if (free) return word * 64 + __builtin_ctzll(free);
+    }
+    return kScreenWidth;
+  }
+
+  // Lists every run of row y that touches columns from..to and is not listed yet.
+  void scanRow(int y, int from, int to, const Run& parent) {
     const uint8_t* p = row(y);
     int x = from;
     while (x <= to) {
+      x = nextUnlisted(y, x);
+      if (x > to) return;
       if (p[x] == border_) {
-        ++x;
+        while (x <= to && p[x] == border_) ++x;
         continue;
       }
-      const Run r = runAt(x, y, x == from);  // past the first, a run starts after a border pixel
+      // Past the first column, a run not listed starts just after a border pixel.
+      Run r = runAt(x, y, x == from);
+      r.parentDir = parent.y - y;
+      r.parentLeft = parent.left;
+      r.parentRight = parent.right;
       list(r);
       x = r.right + 2;  // r.right + 1 is the border colour or outside the clip
     }
   }
 
-  const Framebuffer& screen_;
+  Framebuffer& screen_;
   ClipRect clip_;
   uint8_t border_;
-  std::vector<bool> listed_;  // by a run's left end
+  const PatternRows& paint_;
+  std::vector<uint64_t> listed_;  // a bit per pixel: its run is listed
   std::vector<Run> runs_;
 };
 
@@ -87,9 +136,8 @@ void BgiDevice::floodfill(int16_t x, int16_t y, int16_t border) {
   const int ax = absX(x), ay = absY(y);
   const auto borderColor = static_cast<uint8_t>(border & 0x0F);
   if (clip.empty() || !clip.contains(ax, ay) || screen_.at(ax, ay) == borderColor) return;
-  RegionFinder finder(screen_, clip, borderColor);
   const PatternRows rows(state_);
-  for (const Run& r : finder.find(ax, ay)) rows.fill(screen_, r.y, r.left, r.right);
+  RegionFinder(screen_, clip, borderColor, rows).fill(ax, ay);
 }
 
 }  // namespace bgi

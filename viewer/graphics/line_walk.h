@@ -1,5 +1,5 @@
-// The classic library's line raster, clipped before it is walked: only the visible steps of a
-// line are visited, yet each pixel and its pattern step are those of the whole, unclipped line.
+// The classic library's line raster: a line is first cut to the clip rectangle (Cohen-Sutherland,
+// integer), then the visible segment is walked; so only visible pixels cost anything.
 #pragma once
 
 #include <algorithm>
@@ -65,6 +65,42 @@ void walkLine(int x1, int y1, int x2, int y2, const ClipRect& clip, Plot&& plot)
       ++m;
     }
   }
+}
+
+// Cuts a segment to the clip rectangle as the classic library did: an endpoint outside is moved
+// onto the edge it crosses, its other coordinate computed from that endpoint and truncated toward
+// zero. The first endpoint is moved first; edges are tried left, right, top, bottom. The cut
+// segment is then drawn as a line of its own (its own slope and pattern phase), as the reference
+// pictures show at the screen's edges. False when nothing is visible.
+inline bool clipSegment(int& x1, int& y1, int& x2, int& y2, const ClipRect& clip) {
+  enum : int { kLeft = 1, kRight = 2, kTop = 4, kBottom = 8 };
+  auto outcode = [&clip](int x, int y) {
+    return (x < clip.left ? kLeft : 0) | (x > clip.right ? kRight : 0) | (y < clip.top ? kTop : 0) |
+           (y > clip.bottom ? kBottom : 0);
+  };
+  if (clip.empty()) return false;
+  // Each round puts one endpoint on an edge; four rounds settle any segment.
+  for (int round = 0; round < 4; ++round) {
+    const int c1 = outcode(x1, y1), c2 = outcode(x2, y2);
+    if ((c1 | c2) == 0) return true;
+    if ((c1 & c2) != 0) return false;
+    const bool moveFirst = c1 != 0;
+    int& xo = moveFirst ? x1 : x2;
+    int& yo = moveFirst ? y1 : y2;
+    const int xi = moveFirst ? x2 : x1, yi = moveFirst ? y2 : y1;
+    const int c = moveFirst ? c1 : c2;
+    const int64_t dx = xi - xo, dy = yi - yo;
+    if (c & (kLeft | kRight)) {
+      const int edge = (c & kLeft) ? clip.left : clip.right;
+      yo += static_cast<int>(dy * (edge - xo) / dx);  // dx != 0: the endpoints lie on both sides
+      xo = edge;
+    } else {
+      const int edge = (c & kTop) ? clip.top : clip.bottom;
+      xo += static_cast<int>(dx * (edge - yo) / dy);
+      yo = edge;
+    }
+  }
+  return outcode(x1, y1) == 0 && outcode(x2, y2) == 0;
 }
 
 // Whether a line runs mostly along x; a thick line is widened across its major axis.

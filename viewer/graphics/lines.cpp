@@ -43,6 +43,7 @@ class LinePen {
 
  private:
   void thin(int x1, int y1, int x2, int y2) {
+    if (!clipSegment(x1, y1, x2, y2, clip_)) return;
     walkLine(x1, y1, x2, y2, clip_, [this](int x, int y, int step) {
       if ((pattern_ >> (step & 15)) & 1) plot(x, y);
     });

@@ -1,0 +1,113 @@
+// Pixel tests of floodfill: the region a border encloses, the clip, the side-edge rule read off
+// the reference pictures, and fills that paint the border colour themselves.
+#include <gtest/gtest.h>
+
+#include "tests/unit/device_test_support.h"
+#include "viewer/graphics/bgi_device.h"
+
+namespace {
+
+class DeviceFloodFill : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    device_test::start(device);
+    device.setcolor(15);
+  }
+  bgi::BgiDevice device;
+};
+
+TEST_F(DeviceFloodFill, FillsTheInsideOfABorder) {
+  device.rectangle(10, 10, 20, 16);
+  device.setfillstyle(bgi::SOLID_FILL, 4);
+  device.floodfill(15, 13, 15);
+  EXPECT_EQ(device_test::countColor(device, 4), 9 * 5);
+  EXPECT_EQ(device.getpixel(11, 11), 4);
+  EXPECT_EQ(device.getpixel(19, 15), 4);
+  EXPECT_EQ(device.getpixel(9, 13), 0);
+}
+
+TEST_F(DeviceFloodFill, SeedOnTheBorderColourDoesNothing) {
+  device.rectangle(10, 10, 20, 16);
+  const auto before = device.framebuffer().pixels;
+  device.setfillstyle(bgi::SOLID_FILL, 4);
+  device.floodfill(10, 10, 15);
+  EXPECT_EQ(device.framebuffer().pixels, before);
+}
+
+// Four-connected: a diagonal border line holds the fill.
+TEST_F(DeviceFloodFill, DiagonalBorderHolds) {
+  const int16_t diamond[] = {50, 10, 90, 50, 50, 90, 10, 50, 50, 10};
+  device.drawpoly(5, diamond);
+  device.setfillstyle(bgi::SOLID_FILL, 2);
+  device.floodfill(50, 50, 15);
+  EXPECT_EQ(device.getpixel(50, 50), 2);
+  EXPECT_EQ(device.getpixel(20, 20), 0);
+  EXPECT_EQ(device.getpixel(85, 85), 0);
+}
+
+struct GapCase {
+  const char* name;
+  int holeX;      // the one missing pixel of a border line across the screen at y = 100
+  bool leaks;     // a fill below reaches the area above
+};
+
+// A gap in a border lets the fill through, except a gap in the clip's first or last column: the
+// rows above and below are entered only away from the side edges (as the reference shows).
+TEST_F(DeviceFloodFill, GapsLetTheFillThroughExceptAtTheSideEdges) {
+  const GapCase cases[] = {{"middle", 433, true}, {"left edge", 0, false}, {"right edge", 639, false},
+                           {"next to the left edge", 1, true}};
+  for (const GapCase& c : cases) {
+    device.cleardevice();
+    device.setfillstyle(bgi::SOLID_FILL, 4);
+    if (c.holeX > 0) device.line(0, 100, c.holeX - 1, 100);
+    if (c.holeX < 639) device.line(c.holeX + 1, 100, 639, 100);
+    device.floodfill(300, 200, 15);
+    EXPECT_EQ(device.getpixel(300, 50), c.leaks ? 4 : 0) << c.name;
+    EXPECT_EQ(device.getpixel(300, 349), 4) << c.name;
+    EXPECT_EQ(device.getpixel(c.holeX, 100), c.leaks ? 4 : 0) << c.name;
+  }
+}
+
+// The same rule at a viewport's side edge; the fill never leaves the viewport.
+TEST_F(DeviceFloodFill, StaysInTheViewport) {
+  device.setviewport(100, 50, 199, 99, 1);
+  device.line(1, 20, 99, 20);  // a border with a gap in the viewport's first column
+  device.setfillstyle(bgi::SOLID_FILL, 6);
+  device.floodfill(50, 40, 15);
+  EXPECT_EQ(device_test::countColor(device, 6), 100 * 29);  // rows 21..49 of the viewport
+  EXPECT_EQ(device.getpixel(0, 20), 0);
+  device.floodfill(-1, 40, 15);  // a seed outside the viewport fills nothing
+  device.floodfill(100, 40, 15);
+  EXPECT_EQ(device_test::countColor(device, 6), 100 * 29);
+}
+
+// The fill paints the border colour itself (fill colour = border, or the pattern's 0 bits on a
+// border of 0): it still fills exactly the region found on the screen as it was, and ends.
+TEST_F(DeviceFloodFill, FillPaintingTheBorderColourEnds) {
+  device.rectangle(10, 10, 60, 40);
+  device.setfillstyle(bgi::HATCH_FILL, 15);
+  device.floodfill(30, 30, 15);
+  EXPECT_EQ(device.getpixel(16, 16), 15);  // a hatch row
+  EXPECT_EQ(device.getpixel(17, 17), 0);
+  EXPECT_EQ(device.getpixel(5, 5), 0);
+
+  device.cleardevice();
+  device.setfillstyle(bgi::SOLID_FILL, 9);
+  device.bar(0, 0, 639, 349);
+  device.setcolor(0);
+  device.rectangle(100, 100, 200, 150);
+  device.setfillstyle(bgi::WIDE_DOT_FILL, 3);
+  device.floodfill(150, 120, 0);
+  EXPECT_EQ(device.getpixel(105, 104), 0);  // pattern 0 bits paint colour 0
+  EXPECT_EQ(device.getpixel(104, 104), 3);  // row 104 & 7 = 0: 0x80
+  EXPECT_EQ(device.getpixel(108, 106), 3);  // row 106 & 7 = 2: 0x08
+  EXPECT_EQ(device.getpixel(50, 50), 9);
+}
+
+TEST_F(DeviceFloodFill, FullScreenWithAPattern) {
+  device.setfillstyle(bgi::INTERLEAVE_FILL, 13);
+  device.floodfill(320, 175, 15);
+  EXPECT_EQ(device_test::countColor(device, 13), 640 * 350 / 2);
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+// Options are ours; the mask and the usage text are the original program's.
+#include "viewer/command_line.h"
+
+#include <string_view>
+
+namespace scenova {
+
+namespace {
+constexpr std::string_view kVersion = "0.1.0";
+}
+
+Options parseCommandLine(int argc, const char* const* argv) {
+  Options options;
+  bool optionsEnded = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+      if (!options.mask) options.mask = std::string(arg);  // further arguments are ignored
+    } else if (arg == "--") {
+      optionsEnded = true;
+    } else if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--version") {
+      options.version = true;
+    } else if (arg == "--png" && i + 1 < argc) {
+      options.pngDirectory = argv[++i];
+    } else if (arg.starts_with("--png=") && arg.size() > 6) {
+      options.pngDirectory = std::string(arg.substr(6));
+    } else if (arg == "--png" || arg == "--png=") {
+      options.error = "--png needs a directory";
+    } else if (options.error.empty()) {
+      options.error = "unknown option " + std::string(arg);
+    }
+  }
+  return options;
+}
+
+std::string usageText() {
+  return "\n"
+         "SCENOVA RIPscrip viewer, (c) 1993 the Scenova authors\n"
+         "\n"
+         "SCENOVA.EXE <filename>\n";
+}
+
+std::string helpText() {
+  return "Usage: scenova [--png DIR] MASK\n"
+         "Shows every RIPscrip script matching the DOS file mask MASK (drive, directory, * and ?;\n"
+         "quote it, e.g. 'art/*.RIP'), one after another, as an EGA screen of 640 x 350 showed them.\n"
+         "At each picture: Esc ends, Delete offers to erase the file shown, any other key goes on.\n"
+         "\n"
+         "Options:\n"
+         "  --png DIR   no window and no waiting: write each file's picture to DIR/NAME.png\n"
+         "  --help      show this text\n"
+         "  --version   show the version\n";
+}
+
+std::string versionText() { return "scenova " + std::string(kVersion) + "\n"; }
+
+}  // namespace scenova

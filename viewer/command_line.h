@@ -1,0 +1,24 @@
+// Scenova's command line: the mask (the first argument that is not an option) and our options.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace scenova {
+
+struct Options {
+  std::optional<std::string> mask;
+  std::optional<std::string> pngDirectory;  // --png DIR
+  bool help = false;
+  bool version = false;
+  std::string error;  // set when the command line cannot be understood
+};
+
+Options parseCommandLine(int argc, const char* const* argv);
+
+// The four usage lines printed when there is no mask.
+std::string usageText();
+std::string helpText();
+std::string versionText();
+
+}  // namespace scenova

@@ -1,0 +1,50 @@
+// The DOS directory search (find first, find next with attribute 0) over a Linux directory:
+// ordinary files only, names matched case-insensitively against a DOS mask, in sorted order.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace scenova {
+
+// A mask split as DOS splits it. The drive letter is dropped and backslashes become slashes;
+// directory keeps its trailing separator and is empty for the current directory.
+struct DosMask {
+  std::string directory;
+  std::string pattern;
+};
+DosMask splitDosMask(std::string_view mask);
+
+// DOS wildcards, case-insensitive, applied to the name and the extension (split at the last dot)
+// each on its own: '*' any run of characters, '?' one character or none at the end. So "*.*" matches
+// every file and "*" only files without an extension, as under DOS.
+bool dosNameMatches(std::string_view pattern, std::string_view name);
+
+// A drive letter dropped, backslashes turned into slashes: how a DOS path is opened here.
+std::string dosPathToLocal(std::string_view path);
+
+class DosSearch {
+ public:
+  // Lists the mask's directory once; true when there is a first match.
+  bool findFirst(std::string_view mask);
+  bool findNext();
+
+  // The current match: its real name (no directory) and its size as the directory gives it.
+  const std::string& foundName() const { return matches_[index_].name; }
+  uint32_t fileSize() const { return matches_[index_].size; }
+  // The directory part of the mask, ready to have a found name appended.
+  const std::string& directory() const { return directory_; }
+
+ private:
+  struct Match {
+    std::string name;
+    uint32_t size;
+  };
+  std::string directory_;
+  std::vector<Match> matches_;
+  size_t index_ = 0;
+};
+
+}  // namespace scenova
