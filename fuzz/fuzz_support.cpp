@@ -113,6 +113,21 @@ int countOpenFiles() {
   return n;
 }
 
+// Sandboxes are named for their process. One whose process is gone was left by a fuzzer that was
+// stopped (a timeout ends a process without its exit handlers): it is removed.
+void removeStaleSandboxes(const fs::path& tmp) {
+  std::error_code ec;
+  const std::string prefix = "scenova-fuzz-";
+  for (fs::directory_iterator it(tmp, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.rfind(prefix, 0) != 0) continue;
+    const std::string pid = name.substr(prefix.size(), name.find('-', prefix.size()) - prefix.size());
+    if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::error_code gone;
+    if (!fs::exists(fs::path("/proc") / pid, gone)) fs::remove_all(it->path(), gone);
+  }
+}
+
 void removeSandbox() {
   std::error_code ec;
   fs::current_path(sandbox().home, ec);
@@ -137,7 +152,9 @@ void prepareSandbox() {
   Sandbox& box = sandbox();
   if (!box.folder.empty()) return;
   box.home = fs::current_path();
-  std::string pattern = (fs::temp_directory_path() / "scenova-fuzz-XXXXXX").string();
+  const fs::path tmp = fs::temp_directory_path();
+  removeStaleSandboxes(tmp);
+  std::string pattern = (tmp / ("scenova-fuzz-" + std::to_string(getpid()) + "-XXXXXX")).string();
   require(mkdtemp(pattern.data()) != nullptr, "cannot create the sandbox");
   box.folder = pattern;
   std::atexit(removeSandbox);

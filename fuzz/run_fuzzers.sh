@@ -6,9 +6,10 @@
 # BUILD_DIR/fuzz-artifacts/. Exits non-zero when a target finds a crash, leak, OOM or timeout.
 #
 # libFuzzer's timeout is wall-clock time, and a niced fuzzer on a busy machine can wait seconds
-# for the processor. So a timeout is checked again: when its input runs in well under a second of
-# processor time on its own, it was the machine's load; the input is kept aside under
-# load-timeouts/ and fuzzing goes on for the rest of the time. A real hang fails the run.
+# for the processor. So the fuzzer runs in fork mode, which goes on after a timeout, and each
+# timeout is checked again afterwards: when its input takes well under a second of processor time
+# on its own, it was the machine's load and the input is kept aside under load-timeouts/. A real
+# hang, a crash, a leak or running out of memory fails the run.
 set -uo pipefail
 
 build=$(cd "$1" && pwd)
@@ -22,55 +23,52 @@ source "$build/fuzz/fuzz_targets.sh"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 
-# Processor seconds (user + system) that one input takes alone, run 3 times.
+# Processor seconds (user + system) that one input takes alone, start-up included.
 cpu_seconds() {
   local times
   times=$(mktemp)
-  /usr/bin/time -f '%U %S' -o "$times" "$1" -runs=3 "$2" >/dev/null 2>&1
-  awk '{printf "%.2f", ($1 + $2) / 3}' "$times"
+  /usr/bin/time -f '%U %S' -o "$times" "$1" "$2" >/dev/null 2>&1
+  awk '{printf "%.2f", $1 + $2}' "$times"
   rm -f "$times"
 }
 
-status=0
-for target in "${FUZZ_TARGETS[@]}"; do
-  exe="$build/fuzz/fuzz_$target"
-  work="$build/fuzz-corpus/$target"
-  artifacts="$build/fuzz-artifacts/$target"
-  log="$build/fuzz-logs/$target.log"
-  mkdir -p "$work" "$artifacts/load-timeouts" "$(dirname "$log")"
-  : >"$log"
-  flags_var="FUZZ_FLAGS_$target"
-  inputs_var="FUZZ_INPUTS_$target"
-  inputs=("$source_dir/fuzz/seeds/$target" "$source_dir/fuzz/regressions/$target")
-  for dir in ${!inputs_var}; do [ -d "$dir" ] && inputs+=("$dir"); done
-  deadline=$((SECONDS + seconds))
-  runs_total=0
-  rc=0
-  while [ $SECONDS -lt "$deadline" ]; do
+# The whole run is one function, read in full before it starts: editing this file meanwhile is safe.
+main() {
+  status=0
+  for target in "${FUZZ_TARGETS[@]}"; do
+    exe="$build/fuzz/fuzz_$target"
+    work="$build/fuzz-corpus/$target"
+    artifacts="$build/fuzz-artifacts/$target"
+    log="$build/fuzz-logs/$target.log"
+    mkdir -p "$work" "$artifacts/load-timeouts" "$(dirname "$log")"
+    flags_var="FUZZ_FLAGS_$target"
+    inputs_var="FUZZ_INPUTS_$target"
+    inputs=("$source_dir/fuzz/seeds/$target" "$source_dir/fuzz/regressions/$target")
+    for dir in ${!inputs_var}; do [ -d "$dir" ] && inputs+=("$dir"); done
     # shellcheck disable=SC2086
-    nice -n 19 "$exe" -max_total_time=$((deadline - SECONDS)) -timeout=1 -rss_limit_mb=512 \
-      -print_final_stats=1 -artifact_prefix="$artifacts/" ${!flags_var} "$work" "${inputs[@]}" >>"$log" 2>&1
+    nice -n 19 "$exe" -fork=1 -ignore_timeouts=1 -ignore_ooms=0 -ignore_crashes=0 \
+      -max_total_time="$seconds" -timeout=1 -rss_limit_mb=512 -print_final_stats=1 \
+      -artifact_prefix="$artifacts/" ${!flags_var} "$work" "${inputs[@]}" >"$log" 2>&1
     rc=$?
-    runs=$(grep -E '^stat::number_of_executed_units' "$log" | tail -n1 | awk '{print $2}')
-    runs_total=$((runs_total + ${runs:-0}))
-    [ $rc -eq 0 ] && break
-    slow=$(ls -t "$artifacts"/timeout-* 2>/dev/null | head -n1)
-    [ -n "$slow" ] || break
-    cpu=$(cpu_seconds "$exe" "$slow")
-    if awk -v c="$cpu" 'BEGIN { exit !(c < 0.5) }'; then
-      echo "fuzz_$target: timeout under load, $cpu s of processor time alone; kept in load-timeouts/" | tee -a "$log"
-      mv "$slow" "$artifacts/load-timeouts/"
-      rc=0
-    else
-      echo "fuzz_$target: $(basename "$slow") takes $cpu s of processor time alone" | tee -a "$log"
-      break
+    for slow in "$artifacts"/timeout-*; do
+      [ -e "$slow" ] || continue
+      cpu=$(cpu_seconds "$exe" "$slow")
+      if awk -v c="$cpu" 'BEGIN { exit !(c < 0.5) }'; then
+        echo "fuzz_$target: timeout under load ($cpu s of processor time alone); kept in load-timeouts/" | tee -a "$log"
+        mv "$slow" "$artifacts/load-timeouts/"
+      else
+        echo "fuzz_$target: $(basename "$slow") takes $cpu s of processor time alone" | tee -a "$log"
+        rc=1
+      fi
+    done
+    summary=$(grep -E '^#[0-9]+: cov' "$log" | tail -n1)
+    echo "fuzz_$target: exit $rc; ${summary:-no stats line}"
+    if [ $rc -ne 0 ]; then
+      status=1
+      grep -E 'ERROR|runtime error|fuzz check failed|Test unit written|CRASH' "$log" | tail -n 20
     fi
   done
-  summary=$(grep -E '^#[0-9]+[[:space:]]+DONE' "$log" | tail -n1)
-  echo "fuzz_$target: exit $rc, $runs_total executions; ${summary:-no final stats line}"
-  if [ $rc -ne 0 ]; then
-    status=1
-    grep -E 'ERROR|runtime error|fuzz check failed|Test unit written' "$log" | tail -n 20
-  fi
-done
-exit $status
+  return $status
+}
+
+main
