@@ -195,7 +195,7 @@ void BM_LongArguments(benchmark::State& state) {
   // An icon name of 1,014 bytes that walks a folder case-blind, and a button label of 1,011.
   std::string walk;
   while (walk.size() + 5 <= 1014) walk += "..\\.\\";
-  script += "|1I0000000" + walk.substr(0, 1014);
+  script += "|1I000000000" + walk.substr(0, 1014);
   // A plain, bevelled style whose size comes from the button: flags 0274 are plain, bevel, drop
   // shadow and underlined hotkey.
   const std::string style = std::string("000002") + "0274" + "02" + "0F080F080700000E03" + "000000";
@@ -203,5 +203,15 @@ void BM_LongArguments(benchmark::State& state) {
   runScript(state, script + "\n");
 }
 BENCHMARK(BM_LongArguments)->Unit(benchmark::kMillisecond);
+
+// An icon name that makes every component a case-blind search of a large folder: each "GCONV"
+// misses its exact spelling and is looked for among the folder's 1,000-odd entries. (A script
+// writes a backslash doubled; the slash separates components too and needs no escape.)
+void BM_IconNameCaseBlindWalk(benchmark::State& state) {
+  std::string name = "/USR/LIB/X86_64-LINUX-GNU";
+  while (name.size() + 9 <= 1014) name += "/GCONV/..";
+  runScript(state, "!|1I000000000" + name + "|1I000000000" + name + "\n");
+}
+BENCHMARK(BM_IconNameCaseBlindWalk)->Unit(benchmark::kMillisecond);
 
 }  // namespace

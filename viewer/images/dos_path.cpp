@@ -2,8 +2,10 @@
 #include "viewer/images/dos_path.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace scenova {
 
@@ -15,13 +17,6 @@ char foldCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a
 
 bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (foldCase(a[i]) != foldCase(b[i])) return false;
-  return true;
-}
-
 // DOS keeps 8 characters of a base name and 3 of an extension and drops the rest.
 std::string shortForm(const std::string& component) {
   if (component == "." || component == "..") return component;
@@ -31,21 +26,50 @@ std::string shortForm(const std::string& component) {
   return shortName;
 }
 
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (foldCase(a[i]) != foldCase(b[i])) return false;
+  return true;
+}
+
+// The entries of the folders searched case-blind during one lookup, each folder read once.
+// Without it, a long name could make one command read a large folder once for every component.
+using Listings = std::map<fs::path, std::vector<std::string>>;
+
+const std::vector<std::string>& listingOf(const fs::path& dir, Listings& listings) {
+  auto [listing, fresh] = listings.try_emplace(dir);
+  std::error_code ec;
+  if (fresh)
+    for (fs::directory_iterator it(dir.empty() ? fs::path(".") : dir, ec), end; !ec && it != end;
+         it.increment(ec))
+      listing->second.push_back(it->path().filename().string());
+  return listing->second;
+}
+
 // The entry of `dir` that `component` names: the exact name if it exists, else the
 // alphabetically first name equal to it but for case, so the choice does not depend on the
 // order in which the directory lists its entries.
-std::optional<fs::path> findEntry(const fs::path& dir, const std::string& component) {
+std::optional<fs::path> findEntry(const fs::path& dir, const std::string& component, Listings& listings) {
   std::error_code ec;
   const fs::path exact = dir / component;
   if (fs::exists(fs::symlink_status(exact, ec))) return exact;
-  std::optional<std::string> best;
-  for (fs::directory_iterator it(dir.empty() ? fs::path(".") : dir, ec), end; !ec && it != end;
-       it.increment(ec)) {
-    const std::string entry = it->path().filename().string();
-    if (sameIgnoringCase(entry, component) && (!best || entry < *best)) best = entry;
-  }
-  if (!best) return std::nullopt;
+  const std::string* best = nullptr;
+  for (const std::string& entry : listingOf(dir, listings))
+    if (sameIgnoringCase(entry, component) && (best == nullptr || entry < *best)) best = &entry;
+  if (best == nullptr) return std::nullopt;
   return dir / *best;
+}
+
+// "." stays in the folder and ".." leaves a folder named before it, as DOS reads them, so the
+// path does not grow with every "DIR\.." of a name.
+bool stepsInPlace(fs::path& path, const std::string& component) {
+  if (component == ".") return true;
+  if (component != ".." || path.empty() || path == "/" || path.filename() == "..") return false;
+  std::error_code ec;
+  if (!fs::is_directory(path, ec)) return false;
+  path = path.parent_path();
+  return true;
 }
 
 }  // namespace
@@ -54,6 +78,7 @@ std::optional<fs::path> resolveDosName(std::string_view name) {
   if (name.size() >= 2 && name[1] == ':' && isAsciiLetter(name[0])) name.remove_prefix(2);  // drive
   if (name.empty()) return std::nullopt;
   fs::path path;
+  Listings listings;
   if (name.front() == '\\' || name.front() == '/') path = "/";
   size_t start = 0;
   while (start <= name.size()) {
@@ -62,9 +87,10 @@ std::optional<fs::path> resolveDosName(std::string_view name) {
     const std::string component(name.substr(start, end - start));
     start = end + 1;
     if (component.empty()) continue;  // doubled or leading separators
-    std::optional<fs::path> next = findEntry(path, component);
+    if (stepsInPlace(path, component)) continue;
+    std::optional<fs::path> next = findEntry(path, component, listings);
     // A long name reaches the file DOS would have opened: its 8.3 form.
-    if (!next && shortForm(component) != component) next = findEntry(path, shortForm(component));
+    if (!next && shortForm(component) != component) next = findEntry(path, shortForm(component), listings);
     if (!next) return std::nullopt;
     path = std::move(*next);
   }

@@ -1,0 +1,49 @@
+// DOS names with "." and ".." components: read as DOS reads them, folder by folder, so a name that
+// goes in and out of a folder many times finds the same file as the short one.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/unit/buttons_fixtures.h"
+#include "viewer/images/dos_path.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using buttons_test::ScratchDir;
+using buttons_test::writeFile;
+using scenova::resolveDosName;
+
+TEST(DosPathSteps, DotAndDotDotAreReadAsDosReadsThem) {
+  ScratchDir dir;
+  fs::create_directories("Art/Sub");
+  writeFile("Art/Btn.icn", {1});
+  writeFile("TOP.ICN", {2});
+  struct Case {
+    std::string name;
+    const char* expected;  // nullptr: no file
+  };
+  std::string walk = "ART";
+  for (int i = 0; i < 100; ++i) walk += "\\SUB\\..";  // in and out of a folder, case-blind each time
+  const Case cases[] = {
+      {"art\\.\\btn.icn", "Art/Btn.icn"},
+      {"ART\\SUB\\..\\BTN.ICN", "Art/Btn.icn"},
+      {"art\\..\\top.icn", "TOP.ICN"},
+      {walk + "\\BTN.ICN", "Art/Btn.icn"},
+      {"TOP.ICN\\..\\TOP.ICN", nullptr},  // a file is not a folder to leave
+      {"ART\\..", nullptr},                // names the current folder, not a file
+      {"ART\\NONE\\..\\BTN.ICN", nullptr},  // a missing folder is not stepped over
+  };
+  for (const Case& c : cases) {
+    const auto found = resolveDosName(c.name);
+    if (c.expected == nullptr) {
+      EXPECT_FALSE(found && fs::is_regular_file(*found)) << c.name;
+    } else {
+      ASSERT_TRUE(found.has_value()) << c.name;
+      EXPECT_TRUE(fs::equivalent(*found, c.expected)) << c.name << " -> " << found->string();
+    }
+  }
+}
+
+}  // namespace
