@@ -147,7 +147,7 @@ def text_example():
     s.say("Each font at size 1 (the bitmap font) or 2, its name drawn with @.")
     for font, name in enumerate(FONT_NAMES):
         size = 1 if font in (0, 2) else 2
-        size = 4 if font == 2 else size
+        size = 6 if font == 2 else size
         s.group(cmd("Y", font, 0, size, 0), cmd("c", 9 + font % 7), cmd("@", 10, 22 + 26 * font, text=name))
     s.say("Vertical text.")
     s.group(cmd("Y", 1, 1, 2, 0), cmd("c", 14), cmd("@", 300, 40, text="UPWARDS"))
@@ -193,12 +193,12 @@ def palette_example():
         x = 20 + 38 * i
         s.group(cmd("S", 1, i), cmd("B", x, 30, x + 30, 100), cmd("c", 15), cmd("R", x, 30, x + 30, 100))
         s.label(x + 8 if i < 10 else x + 4, 106, str(i))
-    s.say("Entry 4 becomes EGA colour 36 (a): every pixel of colour 4 changes at once.")
-    s.group("|a0410")
+    s.say("Entry 4 becomes EGA colour 54, yellow (a): every pixel of colour 4 changes at once.")
+    s.group("|a" + mn(4) + mn(54))
     s.say("Colours with one character (c9) and two (c0C).")
     s.group("|c9", cmd("R", 20, 130, 300, 180), "|c0C", cmd("R", 30, 140, 290, 170))
     s.say("The whole palette (Q): colours 8 to 14 become a ramp of greens and blues.")
-    entries = [0, 1, 2, 3, 36, 5, 20, 7, 16, 2, 18, 50, 26, 27, 59, 63]
+    entries = [0, 1, 2, 3, 54, 5, 20, 7, 16, 2, 18, 50, 26, 27, 59, 63]
     s.group("|Q" + "".join(mn(e) for e in entries))
     s.say("Ignored: a palette of 30 characters.")
     s.group("|Q" + "".join(mn(e) for e in entries)[:30])
@@ -217,12 +217,12 @@ def viewport_example():
     s.say("A frame around the coming viewport, in screen coordinates.")
     s.group(cmd("c", 8), cmd("R", 99, 59, 401, 261))
     s.say("Viewport 100,60 to 400,260: a circle at its own (150,100) is clipped at its edges.")
-    s.group(cmd("v", 100, 60, 400, 260), cmd("c", 14), cmd("C", 150, 100, 130), cmd("c", 10), cmd("L", 0, 0, 600, 400))
+    s.group(cmd("v", 100, 60, 400, 260), cmd("c", 14), cmd("C", 150, 100, 140), cmd("c", 10), cmd("L", 0, 0, 600, 400))
     s.group(cmd("S", 1, 1), cmd("B", 250, 150, 500, 300), cmd("m", 10, 10), cmd("c", 15), "|Tinside the viewport")
     s.say("A second viewport; its origin is where m and @ count from.")
     s.group(cmd("v", 440, 60, 620, 261), cmd("c", 7), cmd("R", 0, 0, 180, 201))
     s.group(cmd("m", 20, 20), "|TFrom 20,20", cmd("@", 20, 40, text="@ at 20,40"))
-    s.group(cmd("S", 4, 12), cmd("o", 90, 140, 120, 40), cmd("c", 11), cmd("C", 90, 140, 60))
+    s.group(cmd("S", 4, 12), cmd("o", 90, 125, 120, 35), cmd("c", 11), cmd("C", 90, 125, 55))
     s.say("m accepts longer arguments and reads only four characters.")
     s.group(cmd("m", 20, 180) + "IGNORED", "|TAt 20,180")
     s.write("07_VIEWPORT.RIP")

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "viewer/sdl_keys.h"
@@ -30,6 +31,9 @@ bool displayReachable(std::string* error) {
     *error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
     return false;
   }
+  // Only X11 is there to try: spare the other drivers' attempts (and their messages).
+  if (std::getenv("SDL_VIDEODRIVER") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     *error = SDL_GetError();
     return false;
@@ -47,6 +51,7 @@ bool displayReachable(std::string* error) {
 
 std::unique_ptr<WindowDisplay> WindowDisplay::open(std::string* error) {
   if (!displayReachable(error)) return nullptr;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");  // whole EGA pixels, no blur
   std::unique_ptr<WindowDisplay> display(new WindowDisplay());
   SDL_DisplayMode desktop{};
   const bool roomy = SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.h >= 800;
@@ -60,6 +65,7 @@ std::unique_ptr<WindowDisplay> WindowDisplay::open(std::string* error) {
     *error = SDL_GetError();
     return nullptr;
   }
+  display->clearTexture();
   display->redraw();
   return display;
 }
@@ -69,6 +75,15 @@ WindowDisplay::~WindowDisplay() {
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   SDL_Quit();
+}
+
+// A new texture's contents are undefined: black until the first picture.
+void WindowDisplay::clearTexture() {
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
+  std::memset(pixels, 0, static_cast<size_t>(pitch) * bgi::kScreenHeight);
+  SDL_UnlockTexture(texture_);
 }
 
 void WindowDisplay::present(const bgi::BgiDevice& device) {

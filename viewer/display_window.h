@@ -27,6 +27,7 @@ class WindowDisplay final : public Display {
 
  private:
   WindowDisplay() = default;
+  void clearTexture();
   void present(const bgi::BgiDevice& device);
   void redraw();                        // the last uploaded picture, scaled to the window
   bool handle(const SDL_Event& event);  // true when the window must be drawn again

@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
+
+#include "viewer/images/dos_path.h"
 
 namespace scenova {
 
@@ -16,8 +19,9 @@ bool sameLetter(char a, char b) {
   return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
 }
 
-// Iterative glob matching: on a mismatch, retry from one character further after the last '*'.
-bool globMatches(std::string_view p, std::string_view n) {
+// One part (name or extension), iteratively: on a mismatch, retry one character further after the
+// last '*'. Bounded by pattern length times name length.
+bool partMatches(std::string_view p, std::string_view n) {
   size_t pi = 0, ni = 0, starP = std::string_view::npos, starN = 0;
   while (ni < n.size()) {
     if (pi < p.size() && (p[pi] == '?' || (p[pi] != '*' && sameLetter(p[pi], n[ni])))) {
@@ -33,8 +37,16 @@ bool globMatches(std::string_view p, std::string_view n) {
       return false;
     }
   }
-  while (pi < p.size() && p[pi] == '*') ++pi;
+  // Past the end of the name '?' matches nothing, like the blank padding of a DOS name.
+  while (pi < p.size() && (p[pi] == '*' || p[pi] == '?')) ++pi;
   return pi == p.size();
+}
+
+// Name and extension, split at the last dot; either may be empty.
+std::pair<std::string_view, std::string_view> splitAtLastDot(std::string_view text) {
+  const size_t dot = text.rfind('.');
+  if (dot == std::string_view::npos) return {text, {}};
+  return {text.substr(0, dot), text.substr(dot + 1)};
 }
 
 }  // namespace
@@ -55,15 +67,19 @@ DosMask splitDosMask(std::string_view mask) {
 }
 
 bool dosNameMatches(std::string_view pattern, std::string_view name) {
-  if (globMatches(pattern, name)) return true;
-  const bool endsInDotStar = pattern.size() >= 2 && pattern.substr(pattern.size() - 2) == ".*";
-  return endsInDotStar && name.find('.') == std::string_view::npos &&
-         globMatches(pattern.substr(0, pattern.size() - 2), name);
+  const auto [patternName, patternExtension] = splitAtLastDot(pattern);
+  const auto [nameName, nameExtension] = splitAtLastDot(name);
+  return partMatches(patternName, nameName) && partMatches(patternExtension, nameExtension);
 }
 
 bool DosSearch::findFirst(std::string_view mask) {
   const DosMask parts = splitDosMask(mask);
   directory_ = parts.directory;
+  // A directory written for DOS (ART\ for art/) is found as the icon names are, case-blind.
+  if (directory_.size() > 1) {
+    if (const auto resolved = resolveDosName(std::string_view(directory_).substr(0, directory_.size() - 1)))
+      directory_ = resolved->string() + "/";
+  }
   matches_.clear();
   index_ = 0;
   DIR* dir = ::opendir(directory_.empty() ? "." : directory_.c_str());

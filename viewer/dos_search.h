@@ -17,8 +17,9 @@ struct DosMask {
 };
 DosMask splitDosMask(std::string_view mask);
 
-// DOS wildcards, case-insensitive: '*' any run of characters, '?' exactly one. A pattern ending in
-// ".*" also matches a name without a dot, as "*.*" matches every file under DOS.
+// DOS wildcards, case-insensitive, applied to the name and the extension (split at the last dot)
+// each on its own: '*' any run of characters, '?' one character or none at the end. So "*.*" matches
+// every file and "*" only files without an extension, as under DOS.
 bool dosNameMatches(std::string_view pattern, std::string_view name);
 
 // A drive letter dropped, backslashes turned into slashes: how a DOS path is opened here.

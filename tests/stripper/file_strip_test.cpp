@@ -133,6 +133,20 @@ TEST(FileWalk, MaskOfAnotherDirectoryOpensTheBareNamesHere) {
     EXPECT_EQ(directory.readFile("sub/B.ANS"), "there" + kEsc7h);
 }
 
+TEST(FileWalk, BareNameHereThatIsALinkOrADirectoryIsNotFollowed) {
+    ScratchDirectory directory;
+    directory.writeFile("sub/LINK.ANS", kEsc7h);
+    directory.writeFile("sub/DIR.ANS", kEsc7h);
+    directory.writeFile("TARGET.TXT", "target" + kEsc7h);
+    directory.writeFile("DIR.ANS/inside", "");
+    ASSERT_EQ(::symlink("TARGET.TXT", directory.pathOf("LINK.ANS").c_str()), 0);
+    const auto run = runIn(directory, "sub/*.ANS");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.screen,
+              "Searching.... \nDIR.ANS not in current directory...\nLINK.ANS not in current directory...\n");
+    EXPECT_EQ(directory.readFile("TARGET.TXT"), "target" + kEsc7h);
+}
+
 TEST(FileWalk, ExistingTempFileIsReplacedNeverStripped) {
     ScratchDirectory directory;
     directory.writeFile("STRIP.TMP", "old" + kEsc7h);

@@ -2,6 +2,7 @@
 // screen of every font, size and direction (measured from the font sample script's screenshot).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "tests/unit/device_text_support.h"
@@ -19,8 +20,8 @@ struct ReferenceText {
 constexpr const char* kSample = "Aag123_@#%";
 
 // Left- and top-justified, as a script draws. The bitmap font must match to the pixel; the
-// stroked fonts are Hershey faces standing in for the classic glyphs, so their boxes may differ
-// by a few pixels at each edge.
+// stroked fonts are Hershey faces standing in for the classic glyphs, with widths fitted to
+// whole words, so their boxes may differ at each edge by 8 pixels or an eighth of the text.
 const ReferenceText kReference[] = {
     {0, 0, 1, 10, 10, kSample, {10, 10, 88, 17}},
     {0, 0, 2, 144, 10, kSample, {144, 10, 301, 25}},
@@ -70,7 +71,7 @@ TEST(DeviceTextPlacement, CoversTheReferenceScreensPlaces) {
     device.settextstyle(t.font, t.direction, t.size);
     device.outtextxy(t.x, t.y, t.text);
     const Box got = device_text_test::inkBox(device);
-    const int tolerance = t.font == 0 ? 0 : 8;
+    const int tolerance = t.font == 0 ? 0 : std::max(8, std::max(t.box.right - t.box.left, t.box.bottom - t.box.top) / 8);
     EXPECT_LE(std::abs(got.left - t.box.left), tolerance) << got.left;
     EXPECT_LE(std::abs(got.top - t.box.top), tolerance) << got.top;
     EXPECT_LE(std::abs(got.right - t.box.right), tolerance) << got.right;

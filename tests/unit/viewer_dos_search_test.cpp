@@ -42,12 +42,13 @@ TEST(DosMask, WildcardsMatchCaseInsensitively) {
     const char* name;
     bool matches;
   } cases[] = {
-      {"*.RIP", "title.rip", true},     {"*.RIP", "TITLE.RIP", true},  {"*.RIP", "TITLE.RIPX", false},
-      {"*.*", "README", true},           {"T*.*", "TITLE", true},      {"TITLE.*", "TITLE.RIP", true},
-      {"?.RIP", "A.RIP", true},          {"?.RIP", "AB.RIP", false},   {"A?C", "ABC", true},
-      {"A?C", "AC", false},              {"*", "anything.at.all", true}, {"T*E.RIP", "TITLE.RIP", true},
-      {"T*E.RIP", "TITLES.RIP", false},  {"TITLE.RIP", "title.RiP", true}, {"", "A", false},
-      {"a*b*c*d", "aXbYbZcWd", true},    {"a*b*c*d", "aXbYbZcW", false},
+      {"*.RIP", "title.rip", true},      {"*.RIP", "TITLE.RIP", true},     {"*.RIP", "TITLE.RIPX", false},
+      {"*.*", "README", true},            {"*.*", "a.b.rip", true},         {"T*.*", "TITLE", true},
+      {"TITLE.*", "TITLE.RIP", true},     {"?.RIP", "A.RIP", true},         {"?.RIP", "AB.RIP", false},
+      {"T?.RIP", "T.RIP", true},          {"A?C", "ABC", true},             {"A?C", "AC", false},
+      {"*", "README", true},              {"*", "TITLE.RIP", false},        {"*.RIP", "a.b.rip", true},
+      {"T*E.RIP", "TITLE.RIP", true},     {"T*E.RIP", "TITLES.RIP", false}, {"TITLE.RIP", "title.RiP", true},
+      {"", "A", false},                   {"a*b*c*d", "aXbYbZcWd", true},   {"a*b*c*d", "aXbYbZcW", false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(scenova::dosNameMatches(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;
@@ -91,6 +92,13 @@ TEST(DosSearch, BackslashesAndDriveInTheMask) {
   std::string withBackslashes = dosMask;
   std::replace(withBackslashes.begin(), withBackslashes.end(), '/', '\\');
   EXPECT_EQ(allFound(withBackslashes), std::vector<std::string>{dir.file("TITLE.RIP")});
+}
+
+TEST(DosSearch, TheDirectoryIsFoundWithoutRegardToCase) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.file("art"));
+  dir.write("art/TITLE.RIP", "x");
+  EXPECT_EQ(allFound(dir.dir() + "ART\\*.RIP"), std::vector<std::string>{dir.file("art/TITLE.RIP")});
 }
 
 TEST(DosSearch, NothingMatchesOrNoSuchDirectory) {

@@ -19,8 +19,9 @@ class ScriptedDisplay final : public scenova::Display {
  public:
   explicit ScriptedDisplay(std::deque<int> keys) : keys_(std::move(keys)) {}
 
-  void scriptDrawn(const bgi::BgiDevice& /*device*/, std::string_view name) override {
+  void scriptDrawn(const bgi::BgiDevice& device, std::string_view name) override {
     drawn.emplace_back(name);
+    states.push_back(device.state());
     if (onDrawn) onDrawn(std::string(name));
   }
   int readKey(const bgi::BgiDevice& /*device*/) override {
@@ -32,6 +33,7 @@ class ScriptedDisplay final : public scenova::Display {
   }
 
   std::vector<std::string> drawn;
+  std::vector<bgi::DeviceState> states;  // as each script left the device, before the status line
   int keysRead = 0;
   std::function<void(const std::string&)> onDrawn;
   size_t keysLeft() const { return keys_.size(); }
@@ -50,6 +52,41 @@ TEST(FileLoop, EscAtTheThirdOfFiveFiles) {
   EXPECT_EQ(scenova::viewMatchingFiles(dir.dir() + "*.RIP", display), 3);
   EXPECT_EQ(display.drawn, (std::vector<std::string>{"1.RIP", "2.RIP", "3.RIP"}));
   EXPECT_EQ(display.keysLeft(), 2u);
+}
+
+TEST(FileLoop, EachFileStartsFromTheResetState) {
+  TempDir dir;
+  // A: XOR writing, palette entry 15 black, a small clipped viewport. B: nothing at all.
+  dir.write("A.RIP", "!|W01|a0F00|v0A0A1414\n");
+  dir.write("B.RIP", "");
+  dir.write("C.RIP", "");
+  ScriptedDisplay display({' ', ' ', ' '});
+  EXPECT_EQ(scenova::viewMatchingFiles(dir.dir() + "*.RIP", display), 3);
+  ASSERT_EQ(display.states.size(), 3u);
+  const bgi::DeviceState& a = display.states[0];
+  EXPECT_EQ(a.writeMode, bgi::XOR_PUT);
+  EXPECT_EQ(a.palette.colors[15], 0);
+  EXPECT_EQ(a.viewport.right, 40);
+  const bgi::DeviceState& b = display.states[1];
+  EXPECT_EQ(b.writeMode, bgi::COPY_PUT);
+  EXPECT_EQ(b.palette.colors, bgi::kDefaultEgaPalette);
+  EXPECT_EQ(b.color, 0);
+  EXPECT_EQ(b.fill.pattern, bgi::SOLID_FILL);
+  EXPECT_EQ(b.fill.color, 7);
+  EXPECT_EQ(b.text.vert, bgi::TOP_TEXT);
+  // The viewport the status line left: the whole screen with clipping off.
+  EXPECT_EQ(b.viewport.left, 0);
+  EXPECT_EQ(b.viewport.bottom, bgi::kMaxY);
+  EXPECT_EQ(b.viewport.clip, 0);
+}
+
+TEST(FileLoop, TheFirstFileStartsWithClippingOn) {
+  TempDir dir;
+  dir.write("A.RIP", "");
+  ScriptedDisplay display({' '});
+  scenova::viewMatchingFiles(dir.dir() + "*.RIP", display);
+  ASSERT_EQ(display.states.size(), 1u);
+  EXPECT_EQ(display.states[0].viewport.clip, 1);
 }
 
 TEST(FileLoop, NothingMatches) {

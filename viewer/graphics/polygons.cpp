@@ -11,15 +11,37 @@
 namespace bgi {
 namespace {
 
-struct Edge {
-  int64_t x0, y0, x1, y1;  // absolute, y0 < y1
-};
+// A polygon edge that crosses rows y0 .. y1 - 1 (absolute, y0 < y1). On row y it crosses at
+// x0 + (y - y0) * dx / dy rounded to the nearest pixel; x steps from row to row without division.
+class Edge {
+ public:
+  Edge(int64_t x0, int64_t y0, int64_t x1, int64_t y1) : y0_(y0), y1_(y1), x0_(x0), dx_(x1 - x0), den_(2 * (y1 - y0)) {
+    qStep_ = floorDiv(2 * dx_, den_);
+    rStep_ = 2 * dx_ - qStep_ * den_;
+  }
+  int64_t top() const { return y0_; }
+  int64_t end() const { return y1_; }
+  int64_t x() const { return x_; }
 
-// The x of an edge on row y (y0 <= y < y1), rounded to the nearest pixel.
-int64_t edgeXAt(const Edge& e, int64_t y) {
-  const int64_t dy = e.y1 - e.y0;
-  return e.x0 + floorDiv(2 * (y - e.y0) * (e.x1 - e.x0) + dy, 2 * dy);
-}
+  void startAt(int64_t y) {
+    const int64_t n = 2 * (y - y0_) * dx_ + (y1_ - y0_);
+    x_ = x0_ + floorDiv(n, den_);
+    r_ = n - floorDiv(n, den_) * den_;
+  }
+  void step() {
+    x_ += qStep_;
+    r_ += rStep_;
+    if (r_ >= den_) {
+      r_ -= den_;
+      ++x_;
+    }
+  }
+
+ private:
+  int64_t y0_, y1_, x0_, dx_, den_;
+  int64_t qStep_ = 0, rStep_ = 0;
+  int64_t x_ = 0, r_ = 0;
+};
 
 }  // namespace
 
@@ -38,38 +60,42 @@ void BgiDevice::bar(int16_t left, int16_t top, int16_t right, int16_t bottom) {
   for (int ay = ay0; ay <= ay1; ++ay) rows.fill(screen_, ay, ax0, ax1);
 }
 
-// The interior by the even-odd rule, row by row over the visible rows only, then the closed
-// outline in the current colour and line style.
+// The interior by the even-odd rule, row by row over the visible rows only (an active edge list,
+// kept in x order by insertion sort), then the closed outline in the current colour and style.
 void BgiDevice::fillpoly(int16_t numpoints, const int16_t* polypoints) {
   if (numpoints < 2 || polypoints == nullptr) return;
   const ClipRect clip = clipRect();
   std::vector<Edge> edges;
   edges.reserve(static_cast<std::size_t>(numpoints));
-  int64_t yMin = INT64_MAX, yMax = INT64_MIN;
   for (int i = 0; i < numpoints; ++i) {
     const int j = (i + 1) % numpoints;
     int64_t x0 = absX(polypoints[2 * i]), y0 = absY(polypoints[2 * i + 1]);
     int64_t x1 = absX(polypoints[2 * j]), y1 = absY(polypoints[2 * j + 1]);
-    yMin = std::min({yMin, y0, y1});
-    yMax = std::max({yMax, y0, y1});
     if (y0 == y1) continue;  // level edges add no crossing; the outline draws them
     if (y0 > y1) {
       std::swap(x0, x1);
       std::swap(y0, y1);
     }
-    edges.push_back({x0, y0, x1, y1});
+    if (y1 <= clip.top || y0 > clip.bottom) continue;
+    edges.emplace_back(x0, y0, x1, y1);
   }
+  std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.top() < b.top(); });
   const PatternRows rows(state_);
-  std::vector<int64_t> xs;
-  xs.reserve(edges.size());
-  for (int64_t y = std::max<int64_t>(yMin, clip.top); y <= std::min<int64_t>(yMax, clip.bottom); ++y) {
-    xs.clear();
-    for (const Edge& e : edges) {
-      if (e.y0 <= y && y < e.y1) xs.push_back(edgeXAt(e, y));
+  std::vector<Edge*> active;
+  std::size_t nextEdge = 0;
+  for (int64_t y = clip.top; y <= clip.bottom && (nextEdge < edges.size() || !active.empty()); ++y) {
+    std::erase_if(active, [y](const Edge* e) { return e->end() <= y; });
+    for (Edge* e : active) e->step();
+    for (; nextEdge < edges.size() && edges[nextEdge].top() <= y; ++nextEdge) {
+      edges[nextEdge].startAt(y);
+      active.push_back(&edges[nextEdge]);
     }
-    std::sort(xs.begin(), xs.end());
-    for (std::size_t k = 0; k + 1 < xs.size(); k += 2) {
-      const int64_t a = std::max<int64_t>(xs[k], clip.left), b = std::min<int64_t>(xs[k + 1], clip.right);
+    for (std::size_t k = 1; k < active.size(); ++k) {  // nearly sorted already
+      for (std::size_t m = k; m > 0 && active[m - 1]->x() > active[m]->x(); --m) std::swap(active[m - 1], active[m]);
+    }
+    for (std::size_t k = 0; k + 1 < active.size(); k += 2) {
+      const int64_t a = std::max<int64_t>(active[k]->x(), clip.left);
+      const int64_t b = std::min<int64_t>(active[k + 1]->x(), clip.right);
       if (a <= b) rows.fill(screen_, static_cast<int>(y), static_cast<int>(a), static_cast<int>(b));
     }
   }

@@ -20,7 +20,7 @@ int16_t BgiDevice::textwidth(std::string_view text) const {
   int width = 0;
   if (const StrokeFont* font = currentStrokeFont()) {
     const Scale x = strokeScale(*font, state_.text.charsize).x;
-    for (unsigned char c : text) width += glyphAdvance(glyphOf(*font, c), x);
+    for (unsigned char c : text) width += glyphAdvance(*font, c, x);
   } else {
     width = static_cast<int>(text.size()) * kCell * bitmapScale(state_.text.charsize);
   }

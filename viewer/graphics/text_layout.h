@@ -36,8 +36,23 @@ inline const fontdata::HersheyGlyph* glyphOf(const StrokeFont& font, unsigned ch
   return &font.face->glyphs[c - fontdata::kFaceFirstChar];
 }
 
-inline int glyphAdvance(const fontdata::HersheyGlyph* glyph, const Scale& x) {
-  return glyph == nullptr ? 0 : x.apply(glyph->right - glyph->left);
+// A glyph's cell in Hershey units: the x where it starts and how far the text advances.
+struct GlyphCell {
+  int origin, advance;
+};
+
+inline GlyphCell glyphCell(const StrokeFont& font, const fontdata::HersheyGlyph& glyph, unsigned char c) {
+  const Spacing& s = font.spacing;
+  const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  if (s.gap == kHersheySpacing || glyph.pointCount == 0 || (s.lettersOnly && !letter)) {
+    return {glyph.left, glyph.right - glyph.left};
+  }
+  return {glyph.inkLeft - s.lead, (glyph.inkRight - glyph.inkLeft) * s.inkShare.mul / s.inkShare.div + s.gap};
+}
+
+inline int glyphAdvance(const StrokeFont& font, unsigned char c, const Scale& x) {
+  const fontdata::HersheyGlyph* glyph = glyphOf(font, c);
+  return glyph == nullptr ? 0 : x.apply(glyphCell(font, *glyph, c).advance);
 }
 
 inline int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }  // b > 0

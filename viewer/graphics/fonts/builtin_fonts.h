@@ -17,12 +17,26 @@ struct Ratio {
 // A stroked font: a Hershey face drawn at the font's own proportions. A glyph coordinate h
 // (Hershey units) lands trunc(h * scale * size ratio) pixels from the text's origin, each axis
 // with its own scale, so the faces come out at the sizes and advances of the classic fonts.
+
+// Hershey faces give each glyph a generous cell of its own. Some classic fonts set their glyphs
+// closer: each glyph with strokes starts `lead` units before them and advances by a share of the
+// width they cover plus a fixed gap (all in Hershey units). Some do so for letters only, keeping
+// the cells for figures and signs. A gap of kHersheySpacing keeps the faces' own cells.
+struct Spacing {
+  int8_t gap, lead;
+  Ratio inkShare;
+  bool lettersOnly;
+};
+
+inline constexpr int8_t kHersheySpacing = -1;
+
 struct StrokeFont {
   std::array<char, 5> name;  // the classic four-letter name, NUL-terminated
   const fontdata::HersheyFace* face;
   Ratio scaleX, scaleY;
   // Hershey units from the baseline up to the line that top-justified text hangs from.
   int16_t top;
+  Spacing spacing;
 };
 
 // The multiplier and divisor of each character size (index 1-10) for stroked fonts; size 4 is

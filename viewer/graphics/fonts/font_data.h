@@ -13,12 +13,14 @@ extern const std::array<std::array<uint8_t, 8>, 256> kBitmap8x8;
 // Point value marking "lift the pen" in a glyph's point list.
 inline constexpr int8_t kPenUp = -128;
 
-// One Hershey glyph: its points (x, y pairs, y downwards, the baseline at y = 9) and the
-// left and right edges of its cell.
+// One Hershey glyph: its points (x, y pairs, y downwards, the baseline at y = 9), the left
+// and right edges of its cell, and the leftmost and rightmost x its strokes reach (both 0 for
+// a glyph without strokes).
 struct HersheyGlyph {
   uint16_t firstPoint;  // index of its first (x, y) pair in the face's point list
   uint16_t pointCount;
   int8_t left, right;
+  int8_t inkLeft, inkRight;
 };
 
 // A face covers the printable ASCII characters 32 to 126.

@@ -3,6 +3,7 @@
 // Usage: fontgen OUT.cpp CONSOLE_FONT.psf.gz HERSHEY_DIR FACE...
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -148,7 +149,16 @@ void writeFace(std::ostream& out, const std::string& face, const std::vector<Gly
   out << "    0};\nconst HersheyGlyph " << var << "Glyphs[] = {\n";
   std::size_t first = 0;
   for (const auto& g : glyphs) {
-    out << "    {" << first << ", " << g.points.size() / 2 << ", " << g.left << ", " << g.right << "},\n";
+    int inkLeft = 0, inkRight = 0;
+    bool any = false;
+    for (std::size_t i = 0; i < g.points.size(); i += 2) {
+      if (g.points[i] == -128) continue;
+      inkLeft = any ? std::min(inkLeft, g.points[i]) : g.points[i];
+      inkRight = any ? std::max(inkRight, g.points[i]) : g.points[i];
+      any = true;
+    }
+    out << "    {" << first << ", " << g.points.size() / 2 << ", " << g.left << ", " << g.right << ", "
+        << inkLeft << ", " << inkRight << "},\n";
     first += g.points.size() / 2;
   }
   out << "};\n}  // namespace\nconst HersheyFace " << var << "{" << var << "Glyphs, " << var

@@ -1,0 +1,131 @@
+// Speed of the script reader over the corpus of real scripts: reading alone, reading from the files
+// as DOS text, and reading with every command drawn (headless). Reports scripts/s and bytes/s.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "viewer/dispatch.h"
+#include "viewer/dos_text_file.h"
+#include "viewer/file_reset.h"
+#include "viewer/graphics/bgi_device.h"
+#include "viewer/graphics/fonts/builtin_fonts.h"
+#include "viewer/script_reader.h"
+
+namespace {
+
+struct Script {
+  std::string path;
+  std::string bytes;
+};
+
+std::filesystem::path corpusDirectory() {
+  if (const char* shared = std::getenv("SCENOVA_SHARED")) return std::filesystem::path(shared) / "corpus/rips";
+  return std::filesystem::path(SCENOVA_SOURCE_DIR) / "../shared/corpus/rips";
+}
+
+const std::vector<Script>& corpus() {
+  static const std::vector<Script> scripts = [] {
+    std::vector<Script> all;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(corpusDirectory(), ec)) {
+      if (!entry.is_regular_file()) continue;
+      std::ifstream in(entry.path(), std::ios::binary);
+      all.push_back({entry.path().string(), std::string(std::istreambuf_iterator<char>(in), {})});
+    }
+    return all;
+  }();
+  return scripts;
+}
+
+int64_t corpusBytes() {
+  int64_t total = 0;
+  for (const Script& s : corpus()) total += static_cast<int64_t>(s.bytes.size());
+  return total;
+}
+
+bool haveCorpus(benchmark::State& state) {
+  if (!corpus().empty()) return true;
+  state.SkipWithError("corpus not found (set SCENOVA_SHARED)");
+  return false;
+}
+
+class CountingSink final : public scenova::CommandSink {
+ public:
+  void command(const scenova::ScriptCommand& cmd) override { argumentBytes += cmd.length; }
+  uint64_t argumentBytes = 0;
+};
+
+void report(benchmark::State& state) {
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(corpus().size()));
+  state.SetBytesProcessed(state.iterations() * corpusBytes());
+}
+
+void BM_ReadCorpusInMemory(benchmark::State& state) {
+  if (!haveCorpus(state)) return;
+  scenova::ArgumentBuffer arguments{};
+  CountingSink sink;
+  for (auto _ : state) {
+    for (const Script& s : corpus()) {
+      scenova::MemorySource source(s.bytes);
+      scenova::readScript(source, arguments, sink);
+    }
+  }
+  benchmark::DoNotOptimize(sink.argumentBytes);
+  report(state);
+}
+BENCHMARK(BM_ReadCorpusInMemory);
+
+void BM_ReadCorpusFilesAsDosText(benchmark::State& state) {
+  if (!haveCorpus(state)) return;
+  scenova::ArgumentBuffer arguments{};
+  CountingSink sink;
+  for (auto _ : state) {
+    for (const Script& s : corpus()) {
+      scenova::DosTextFile file;
+      if (file.open(s.path)) scenova::readScript(file, arguments, sink);
+    }
+  }
+  benchmark::DoNotOptimize(sink.argumentBytes);
+  report(state);
+}
+BENCHMARK(BM_ReadCorpusFilesAsDosText);
+
+class DrawingSink final : public scenova::CommandSink {
+ public:
+  explicit DrawingSink(scenova::ViewerContext& ctx) : ctx_(ctx) {}
+  void command(const scenova::ScriptCommand& cmd) override { scenova::dispatchCommand(ctx_, cmd); }
+
+ private:
+  scenova::ViewerContext& ctx_;
+};
+
+void BM_ReadAndDrawCorpus(benchmark::State& state) {
+  if (!haveCorpus(state)) return;
+  auto device = std::make_unique<bgi::BgiDevice>();
+  bgi::registerBuiltinFonts(*device);
+  int16_t driver = bgi::kEgaDriver, mode = bgi::kEgaHiMode;
+  device->initgraph(&driver, &mode, "");
+  bgi::palettetype start{};
+  device->getpalette(&start);
+  scenova::ViewerContext ctx(*device);
+  scenova::ArgumentBuffer arguments{};
+  DrawingSink sink(ctx);
+  for (auto _ : state) {
+    for (const Script& s : corpus()) {
+      scenova::resetForFile(ctx, start);
+      scenova::MemorySource source(s.bytes);
+      scenova::readScript(source, arguments, sink);
+      ctx.clipboard.release();
+    }
+  }
+  report(state);
+}
+BENCHMARK(BM_ReadAndDrawCorpus)->Unit(benchmark::kMillisecond);
+
+}  // namespace

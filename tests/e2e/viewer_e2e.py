@@ -1,0 +1,237 @@
+"""Scenova end to end, with the real binary: usage, --png export, and the keys in a real window
+under a private Xvfb driven by xdotool. Usage: viewer_e2e.py SCENOVA CASE"""
+import os
+import sys
+
+from viewer_e2e_support import (DEFAULT_PALETTE, WHITE, Failure, Viewer, Xvfb, check, count_colour,
+                                environment_without_display, png_rgb_rows, run, same_above, temp_dir)
+
+STATUS_TOP, STATUS_BOTTOM = 341, 348
+SKIPPED = 77
+PICTURE_LAST_ROW = 335  # rows above the status line
+
+
+def mega(value):
+    digits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+    return digits[value // 36] + digits[value % 36]
+
+
+def bar_script(colour, left, width=100):
+    """A filled bar and a frame: a picture that tells files apart."""
+    box = mega(left) + mega(40) + mega(left + width) + mega(200)
+    return f"!|S01{mega(colour)}|B{box}|c0F|R{box}\n"
+
+
+def write(folder, name, content):
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write(content.encode("latin-1") if isinstance(content, str) else content)
+
+
+def export(binary, folder, mask):
+    out = os.path.join(folder, "png")
+    result = run([binary, "--png", out, mask], cwd=folder, env=environment_without_display())
+    check(result.returncode == 0, f"--png failed: {result.stderr}")
+    return out, result.stdout
+
+
+def case_usage(binary):
+    result = run([binary], env=environment_without_display())
+    check(result.returncode == 0, f"status {result.returncode}")
+    lines = result.stdout.split("\n")
+    check(len(lines) == 5 and lines[0] == "" and lines[2] == "" and lines[4] == "", repr(result.stdout))
+    check("the Scenova authors" in lines[1] and "1993" in lines[1], lines[1])
+    check(lines[3] == "SCENOVA.EXE <filename>", lines[3])
+    check(result.stderr == "", result.stderr)
+
+
+def case_no_display(binary):
+    with temp_dir() as folder:
+        write(folder, "A.RIP", bar_script(4, 10))
+        result = run([binary, "*.RIP"], cwd=folder, env=environment_without_display())
+    check(result.returncode == 2, f"status {result.returncode}")
+    check(result.stdout == "", repr(result.stdout))
+    check(result.stderr.count("\n") == 1 and "--png" in result.stderr, repr(result.stderr))
+
+
+def case_png_nothing_found(binary):
+    with temp_dir() as folder:
+        write(folder, "A.TXT", "!|c01\n")
+        out, stdout = export(binary, folder, "*.RIP")
+        check(stdout == "0 file(s) found\n", repr(stdout))
+        check(os.listdir(out) == [], str(os.listdir(out)))
+
+
+def case_png_pictures(binary):
+    commands = "!|c0E|L0A0AHH9F\n!|S010C|B1010A0A0\n"
+    with temp_dir() as folder:
+        write(folder, "TITLE.RIP", commands)
+        write(folder, "EMPTY.RIP", "")
+        write(folder, "LF.RIP", commands + "!|c0A|C9U4T3C\n")
+        write(folder, "CRLF.RIP", (commands + "!|c0A|C9U4T3C\n").replace("\n", "\r\n"))
+        write(folder, "CTRLZ.RIP", commands + "\x1a!|c0A|C9U4T3C\n")
+        write(folder, ".HIDDEN.RIP", commands)
+        os.mkdir(os.path.join(folder, "DIR.RIP"))
+        out, stdout = export(binary, folder, "*.rip")
+        check(stdout == "5 file(s) found\n", repr(stdout))
+        check(sorted(os.listdir(out)) == ["CRLF.png", "CTRLZ.png", "EMPTY.png", "LF.png", "TITLE.png"],
+              str(sorted(os.listdir(out))))
+        picture = {name: png_rgb_rows(os.path.join(out, name + ".png")) for name in
+                   ("TITLE", "EMPTY", "LF", "CRLF", "CTRLZ")}
+    black = (0, 0, 0)
+    check(all(p == black for row in picture["EMPTY"] for p in row), "a file of 0 bytes is not a cleared screen")
+    check(picture["LF"] == picture["CRLF"], "CR LF and LF line ends draw different pictures")
+    check(picture["LF"] != picture["TITLE"], "the circle was not drawn")
+    check(picture["CTRLZ"] == picture["TITLE"], "commands after Ctrl-Z were drawn")
+    check(any(p != black for row in picture["TITLE"] for p in row), "nothing was drawn")
+
+
+def status_line_shown(pixels):
+    return count_colour(pixels, WHITE, 1, STATUS_TOP, 72, STATUS_BOTTOM) > 20
+
+
+def prompt_shown(pixels):
+    return count_colour(pixels, WHITE, 494, STATUS_TOP, 638, STATUS_BOTTOM) > 40
+
+
+def with_window(binary, files, body):
+    """Exports the files' pictures, then runs the window over them and calls body(viewer, pictures)."""
+    with temp_dir() as folder:
+        for name, content in files.items():
+            write(folder, name, content)
+        out, _ = export(binary, folder, "*.*")  # references for the window may be named *.REF
+        pictures = {name: png_rgb_rows(os.path.join(out, name.rsplit(".", 1)[0] + ".png")) for name in files
+                    if os.path.exists(os.path.join(out, name.rsplit(".", 1)[0] + ".png"))}
+        with Xvfb() as xvfb:
+            viewer = Viewer(xvfb, binary, "*.RIP", folder)
+            try:
+                return body(viewer, pictures, folder)
+            finally:
+                viewer.kill()
+
+
+def shows(viewer, picture, what):
+    return viewer.wait_for(lambda pixels: same_above(pixels, picture, PICTURE_LAST_ROW) and status_line_shown(pixels),
+                           what)
+
+
+def case_window_escape_at_third(binary):
+    files = {f"{n}.RIP": bar_script(n + 8, 20 + 100 * n) for n in range(1, 6)}
+
+    def body(viewer, pictures, folder):
+        shows(viewer, pictures["1.RIP"], "the first file")
+        viewer.keys("space")
+        shows(viewer, pictures["2.RIP"], "the second file")
+        viewer.keys("Right")  # an extended key moves on too
+        shows(viewer, pictures["3.RIP"], "the third file")
+        viewer.keys("Escape")
+        status, out, _ = viewer.finish()
+        check(status == 0 and out == "3 file(s) found\n", f"{status} {out!r}")
+
+    with_window(binary, files, body)
+
+
+def case_window_delete(binary):
+    files = {name: bar_script(i + 9, 40 + 90 * i) for i, name in enumerate(["A.RIP", "B.RIP", "C.RIP", "D.RIP"])}
+
+    def body(viewer, pictures, folder):
+        os.chmod(os.path.join(folder, "C.RIP"), 0o444)
+        shows(viewer, pictures["A.RIP"], "A")
+        viewer.keys("Delete")
+        viewer.wait_for(prompt_shown, "the delete prompt")
+        viewer.keys("n")  # A stays
+        shows(viewer, pictures["B.RIP"], "B")
+        viewer.keys("Delete")
+        viewer.wait_for(prompt_shown, "the delete prompt")
+        viewer.keys("y")  # B goes
+        shows(viewer, pictures["C.RIP"], "C")
+        viewer.keys("Delete", "y")  # C is read-only and stays
+        shows(viewer, pictures["D.RIP"], "D")
+        viewer.keys("Delete", "Right")  # any key but n deletes; the whole arrow key is read
+        status, out, _ = viewer.finish()
+        check(out == "4 file(s) found\n", repr(out))
+        left = sorted(n for n in os.listdir(folder) if n.endswith(".RIP"))
+        check(left == ["A.RIP", "C.RIP"], str(left))
+
+    with_window(binary, files, body)
+
+
+def case_window_status_line(binary):
+    """The window shows the picture, the status line (name at the left, size in the centre) and the
+    delete prompt exactly where the same texts drawn by a script land."""
+    script = bar_script(2, 200)
+    padding = "x" * (2048 - len(script) - 1) + "\n"  # text outside groups: not drawn
+    # The same texts placed by the text command: the reset leaves them left- and top-justified.
+    status = f"!|c0F|@{mega(1)}{mega(341)}TITLE.RIP|@{mega(304)}{mega(341)}2048\n"
+    prompt = f"!|@{mega(638 - 18 * 8)}{mega(341)}Delete file? [Y/n]\n"
+    files = {"TITLE.RIP": script + padding, "BLACK15.RIP": "!|a0F00\n" + script,
+             "WANT1.REF": script + status, "WANT2.REF": script + status + prompt}
+
+    def body(viewer, pictures, folder):
+        # BLACK15.RIP sorts first: the script made entry 15 black, so its status line is black too.
+        pixels = viewer.wait_for(lambda p: same_above(p, pictures["BLACK15.RIP"], PICTURE_LAST_ROW),
+                                 "BLACK15.RIP")
+        check(count_colour(pixels, WHITE, 0, STATUS_TOP, 639, STATUS_BOTTOM) == 0, "status line not in entry 15")
+        viewer.keys("space")
+        viewer.wait_for(lambda p: p == pictures["WANT1.REF"], "TITLE.RIP with its name and its size 2048")
+        viewer.keys("Delete")
+        viewer.wait_for(lambda p: p == pictures["WANT2.REF"], "the delete prompt at the right")
+        viewer.keys("n")
+        status, out, _ = viewer.finish()
+        check(out == "2 file(s) found\n", repr(out))
+        check(os.path.exists(os.path.join(folder, "TITLE.RIP")), "TITLE.RIP was deleted")
+
+    with_window(binary, files, body)
+
+
+def case_window_keys_typed_ahead(binary):
+    """Keys typed before the pictures are up wait for the waits that follow."""
+    files = {f"{n}.RIP": bar_script(n + 8, 20 + 100 * n) for n in range(1, 6)}
+
+    def body(viewer, pictures, folder):
+        viewer.keys("space", "Down", "Escape", "space")
+        status, out, _ = viewer.finish()
+        check(status == 0 and out == "3 file(s) found\n", f"{status} {out!r}")
+
+    with_window(binary, files, body)
+
+
+def case_png_corpus(binary):
+    """Every script of the corpus is drawn to its end, icons read from the current directory."""
+    shared = os.environ.get("SCENOVA_SHARED") or os.path.join(os.path.dirname(__file__), "..", "..", "..", "shared")
+    rips = os.path.join(shared, "corpus", "rips")
+    if not os.path.isdir(rips):
+        print("corpus not found: skipped")
+        sys.exit(SKIPPED)
+    with temp_dir() as folder:
+        icons = os.path.join(shared, "corpus", "icons")
+        for name in os.listdir(icons) if os.path.isdir(icons) else []:
+            with open(os.path.join(icons, name), "rb") as f:
+                write(folder, name, f.read())
+        out, stdout = export(binary, folder, os.path.join(os.path.abspath(rips), "*.RIP"))
+        expected = len([n for n in os.listdir(rips) if n.upper().endswith(".RIP") and not n.startswith(".")])
+        check(stdout == f"{expected} file(s) found\n", repr(stdout))
+        check(len(os.listdir(out)) == expected, f"{len(os.listdir(out))} pictures for {expected} files")
+
+
+def case_window_close(binary):
+    files = {"A.RIP": bar_script(12, 50), "B.RIP": bar_script(13, 150)}
+
+    def body(viewer, pictures, folder):
+        shows(viewer, pictures["A.RIP"], "A")
+        viewer.close_window()  # acts as Esc
+        status, out, _ = viewer.finish()
+        check(status == 0 and out == "1 file(s) found\n", f"{status} {out!r}")
+
+    with_window(binary, files, body)
+
+
+CASES = {name[len("case_"):]: fn for name, fn in globals().items() if name.startswith("case_")}
+
+if __name__ == "__main__":
+    binary, case = os.path.abspath(sys.argv[1]), sys.argv[2]
+    try:
+        CASES[case](binary)
+    except Failure as failure:
+        print(f"FAIL {case}: {failure}")
+        sys.exit(1)
+    print(f"ok {case}")

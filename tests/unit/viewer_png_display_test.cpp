@@ -1,0 +1,52 @@
+// The --png display: picture names, the picture written before the status line, no waiting.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "tests/unit/viewer_temp_dir.h"
+#include "viewer/display_png.h"
+#include "viewer/file_loop.h"
+#include "viewer/graphics/png_io.h"
+
+namespace {
+
+using testing_support::TempDir;
+
+TEST(PngDisplay, NamesLoseTheirExtension) {
+  const struct {
+    const char* found;
+    const char* png;
+  } cases[] = {{"TITLE.RIP", "TITLE.png"}, {"README", "README.png"}, {"a.b.rip", "a.b.png"}, {"x.", "x.png"}};
+  for (const auto& c : cases) EXPECT_EQ(scenova::pngNameFor(c.found), c.png);
+}
+
+TEST(PngDisplay, WritesEachPictureWithoutTheStatusLineAndNeverWaits) {
+  TempDir dir;
+  dir.write("A.RIP", "!|S0104|B00000A0A\n");  // a red 11 x 11 bar at the top left
+  dir.write("B.RIP", "");
+  std::ostringstream errors;
+  scenova::PngDisplay display(dir.file("png"), errors);
+  std::filesystem::create_directory(dir.file("png"));
+  EXPECT_EQ(scenova::viewMatchingFiles(dir.dir() + "*.RIP", display), 2);
+  EXPECT_EQ(errors.str(), "");
+  bgi::Framebuffer a, b;
+  ASSERT_TRUE(bgi::readIndexedPng(dir.file("png/A.png"), &a));
+  ASSERT_TRUE(bgi::readIndexedPng(dir.file("png/B.png"), &b));
+  EXPECT_EQ(a.at(5, 5), 4);
+  EXPECT_EQ(a.at(11, 11), 0);
+  for (int y = 330; y < bgi::kScreenHeight; ++y)
+    for (int x = 0; x < bgi::kScreenWidth; ++x) ASSERT_EQ(b.at(x, y), 0) << x << "," << y;
+}
+
+TEST(PngDisplay, AFailedWriteIsReportedAndTheRunGoesOn) {
+  TempDir dir;
+  dir.write("A.RIP", "");
+  dir.write("B.RIP", "");
+  std::ostringstream errors;
+  scenova::PngDisplay display(dir.file("missing"), errors);
+  EXPECT_EQ(scenova::viewMatchingFiles(dir.dir() + "*.RIP", display), 2);
+  EXPECT_NE(errors.str().find("A.png"), std::string::npos);
+  EXPECT_NE(errors.str().find("B.png"), std::string::npos);
+}
+
+}  // namespace
