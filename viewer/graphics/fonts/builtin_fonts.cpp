@@ -17,7 +17,7 @@ constexpr Spacing kFaceCells{kHersheySpacing, 0, {1, 1}, false};
 // closer than the Hershey cells, and LITT gives every glyph nearly the same width.
 const std::array<StrokeFont, kStrokedFontCount> kFonts = {{
     {{"TRIP"}, &kRowmant, {20, 21}, {1, 1}, 30, kFaceCells},
-    {{"LITT"}, &kRowmans, {1, 3}, {6, 21}, 32, {12, 0, {1, 2}, false}},
+    {{"LITT"}, &kRowmans, {1, 3}, {6, 21}, 32, {14, 0, {1, 3}, false}},
     {{"SANS"}, &kFutural, {22, 21}, {1, 1}, 32, {4, 0, {1, 1}, true}},
     {{"GOTH"}, &kGothiceng, {15, 14}, {1, 1}, 32, {1, 1, {1, 1}, true}},
     {{"SCRI"}, &kScripts, {41, 42}, {1, 1}, 37, kFaceCells},
