@@ -26,6 +26,7 @@ struct Spacing {
   int8_t gap, lead;
   Ratio inkShare;
   bool lettersOnly;
+  int8_t space;  // the space's advance in Hershey units; 0 keeps the face's own
 };
 
 inline constexpr int8_t kHersheySpacing = -1;
