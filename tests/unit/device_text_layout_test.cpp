@@ -202,6 +202,23 @@ TEST_F(DeviceText, StrokedTextIgnoresWriteModeAndLineThickness) {
   EXPECT_GT(once, 100);
 }
 
+// Scripts fill the heavy font's letters with floodfill, so each letter must be a closed hollow
+// outline.
+TEST_F(DeviceText, BoldLettersAreHollowAndClosed) {
+  device.settextstyle(bgi::BOLD_FONT, bgi::HORIZ_DIR, 4);
+  device.outtextxy(100, 50, "I");
+  const Box i = inkBox(device);
+  const int midX = (i.left + i.right) / 2, midY = (i.top + i.bottom) / 2;
+  ASSERT_EQ(device.getpixel(midX, midY), 0);  // hollow
+  EXPECT_EQ(device.getpixel(i.left, midY), 15);
+  device.setfillstyle(bgi::SOLID_FILL, 4);
+  device.floodfill(midX, midY, 15);
+  int filled = 0;
+  for (uint8_t p : device.framebuffer().pixels) filled += p == 4;
+  EXPECT_GT(filled, 50);
+  EXPECT_LT(filled, (i.right - i.left + 1) * (i.bottom - i.top + 1));  // stayed inside the letter
+}
+
 TEST_F(DeviceText, TextIsDrawnInTheCurrentColourOnly) {
   device.setcolor(12);
   device.settextstyle(bgi::DEFAULT_FONT, bgi::HORIZ_DIR, 1);
