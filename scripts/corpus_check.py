@@ -39,7 +39,7 @@ def render(scenova, corpus, out_dir):
     with tempfile.TemporaryDirectory(prefix="scenova-icons-") as icons_dir:
         for name in os.listdir(os.path.join(corpus, "icons")):
             os.symlink(os.path.join(corpus, "icons", name), os.path.join(icons_dir, name))
-        mask = os.path.join(corpus, "rips", "*")
+        mask = os.path.join(corpus, "rips", "*.*")
         subprocess.run([scenova, "--png", out_dir, mask], cwd=icons_dir, check=True,
                        stdout=subprocess.DEVNULL, timeout=600)
 

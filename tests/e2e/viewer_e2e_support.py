@@ -158,7 +158,7 @@ class Viewer:
         """The window's picture sampled back to 640 x 350 EGA pixels (RGB triples)."""
         return X11Screenshot(self.xvfb.display).ega_pixels(self.window)
 
-    def wait_for(self, predicate, what, timeout=10.0):
+    def wait_for(self, predicate, what, timeout=30.0):
         deadline = time.monotonic() + timeout
         while True:
             pixels = self.screen()

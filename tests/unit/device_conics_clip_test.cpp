@@ -5,17 +5,22 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tests/unit/device_conics_support.h"
+#include "viewer/graphics/conic_geometry.h"
 
 namespace {
 
 using conics_test::freshDevice;
 using Draw = std::function<void(bgi::BgiDevice&, int cx, int cy)>;
 
+// A slice's two radii are lines, and the library cuts a line before drawing it, so a cut
+// radius may step differently from the whole one; pixels next to the radii are not compared.
 struct Figure {
   const char* name;
   Draw draw;
+  int a = 0, b = 0, start = 0, end = 0;  // the radii of a slice, or a = 0
 };
 
 std::vector<Figure> figures() {
@@ -28,13 +33,28 @@ std::vector<Figure> figures() {
          d.ellipse(x, y, 0, 360, 50, 30);
        }},
       {"fillellipse", [](bgi::BgiDevice& d, int x, int y) { d.fillellipse(x, y, 50, 30); }},
-      {"pieslice", [](bgi::BgiDevice& d, int x, int y) { d.pieslice(x, y, 120, 420, 45); }},
+      {"pieslice", [](bgi::BgiDevice& d, int x, int y) { d.pieslice(x, y, 120, 420, 45); }, 45, 34, 120, 420},
       {"thick sector",
        [](bgi::BgiDevice& d, int x, int y) {
          d.setlinestyle(bgi::SOLID_LINE, 0, bgi::THICK_WIDTH);
          d.sector(x, y, 200, 340, 50, 35);
-       }},
+       },
+       50, 35, 200, 340},
   };
+}
+
+// Whether (x, y) lies within three pixels of a radius of the slice centred at (cx, cy).
+bool nearRadius(const Figure& f, int cx, int cy, int x, int y) {
+  if (f.a == 0) return false;
+  for (int deg : {f.start, f.end}) {
+    const bgi::ConicPoint v = bgi::ellipseVertex(deg, f.a, f.b);
+    const long long ex = v.x, ey = -v.y, px = x - cx, py = y - cy;
+    const long long len2 = ex * ex + ey * ey, dot = px * ex + py * ey;
+    if (dot < -4 * len2 / 100 || dot > len2 + 4 * len2 / 100) continue;
+    const long long cross = px * ey - py * ex;
+    if (cross * cross <= 9 * len2) return true;  // distance to the radius' line <= 3
+  }
+  return false;
 }
 
 void prepare(bgi::BgiDevice& d) {
@@ -59,6 +79,7 @@ TEST(DeviceConicClipping, ViewportCutsAtEveryEdge) {
       f.draw(*d, 320 - c.left, 175 - c.top);
       for (int y = 0; y < bgi::kScreenHeight; ++y) {
         for (int x = 0; x < bgi::kScreenWidth; ++x) {
+          if (nearRadius(f, 320, 175, x, y)) continue;
           const bool inside = x >= c.left && x <= c.right && y >= c.top && y <= c.bottom;
           const int expected = inside ? whole->framebuffer().at(x, y) : 0;
           ASSERT_EQ(d->framebuffer().at(x, y), expected) << f.name << " cut " << c.left << "," << c.top << " at "
@@ -100,6 +121,7 @@ TEST(DeviceConicClipping, ScreenEdgesCutLikeAShift) {
         for (int x = 0; x < bgi::kScreenWidth; ++x) {
           const int ix = x + s.dx, iy = y + s.dy;
           if (ix < 0 || iy < 0 || ix > bgi::kMaxX || iy > bgi::kMaxY) continue;
+          if (nearRadius(f, s.cx, s.cy, x, y)) continue;
           ASSERT_EQ(edge->framebuffer().at(x, y), inner->framebuffer().at(ix, iy))
               << f.name << " centre " << s.cx << "," << s.cy << " at " << x << "," << y;
         }

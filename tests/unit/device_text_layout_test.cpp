@@ -24,7 +24,7 @@ TEST_F(DeviceText, HeightIsTheCapitalMOfTheFontAndSize) {
   // sizes scale it by 3/5, 2/3, 3/4, 1, 4/3, 5/3, 2, 5/2, 3, 4 (truncated).
   const Case cases[] = {{0, 1, 8},   {0, 3, 24},  {0, 10, 80}, {1, 1, 12}, {1, 2, 14}, {1, 4, 21},
                         {1, 10, 84}, {2, 4, 6},   {2, 5, 8},   {2, 6, 10}, {4, 10, 84}, {6, 7, 42},
-                        {9, 1, 19},  {10, 1, 24}, {10, 4, 40}};
+                        {9, 1, 19},  {10, 1, 24}, {10, 4, 42}};
   for (const Case& c : cases) {
     device.settextstyle(c.font, bgi::HORIZ_DIR, c.size);
     EXPECT_EQ(device.textheight("whatever"), c.height) << "font " << c.font << " size " << c.size;
@@ -200,6 +200,23 @@ TEST_F(DeviceText, StrokedTextIgnoresWriteModeAndLineThickness) {
   styled.outtextxy(50, 50, "Gothic");  // copy mode: drawing twice changes nothing
   EXPECT_EQ(styled.framebuffer().pixels, device.framebuffer().pixels);
   EXPECT_GT(once, 100);
+}
+
+// Scripts fill the heavy font's letters with floodfill, so each letter must be a closed hollow
+// outline.
+TEST_F(DeviceText, BoldLettersAreHollowAndClosed) {
+  device.settextstyle(bgi::BOLD_FONT, bgi::HORIZ_DIR, 4);
+  device.outtextxy(100, 50, "I");
+  const Box i = inkBox(device);
+  const int midX = (i.left + i.right) / 2, midY = (i.top + i.bottom) / 2;
+  ASSERT_EQ(device.getpixel(midX, midY), 0);  // hollow
+  EXPECT_EQ(device.getpixel(i.left, midY), 15);
+  device.setfillstyle(bgi::SOLID_FILL, 4);
+  device.floodfill(midX, midY, 15);
+  int filled = 0;
+  for (uint8_t p : device.framebuffer().pixels) filled += p == 4;
+  EXPECT_GT(filled, 50);
+  EXPECT_LT(filled, (i.right - i.left + 1) * (i.bottom - i.top + 1));  // stayed inside the letter
 }
 
 TEST_F(DeviceText, TextIsDrawnInTheCurrentColourOnly) {

@@ -37,7 +37,9 @@ int16_t BgiDevice::textheight(std::string_view /*text*/) const {
     const int8_t y = font->face->points[2 * (m->firstPoint + i) + 1];
     if (font->face->points[2 * (m->firstPoint + i)] != fontdata::kPenUp) highest = std::min<int>(highest, y);
   }
-  return static_cast<int16_t>(strokeScale(*font, state_.text.charsize).y.apply(kHersheyBaseline - highest));
+  const StrokeScale scale = strokeScale(*font, state_.text.charsize);
+  const int outline = scale.x.apply(font->outlineWidth) / 2;  // a heavy font's edge reaches this much further
+  return static_cast<int16_t>(scale.y.apply(kHersheyBaseline - highest) + 2 * outline);
 }
 
 void BgiDevice::outtext(std::string_view text) {

@@ -44,6 +44,7 @@ struct GlyphCell {
 inline GlyphCell glyphCell(const StrokeFont& font, const fontdata::HersheyGlyph& glyph, unsigned char c) {
   const Spacing& s = font.spacing;
   const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  if (c == ' ' && s.space != 0) return {glyph.left, s.space};
   if (s.gap == kHersheySpacing || glyph.pointCount == 0 || (s.lettersOnly && !letter)) {
     return {glyph.left, glyph.right - glyph.left};
   }

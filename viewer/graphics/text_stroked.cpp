@@ -1,6 +1,8 @@
 // Stroked text: each glyph's Hershey strokes scaled to the character size and drawn as thin
 // lines in the current colour (copy mode, whatever the line style and thickness), clipped per pixel.
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "viewer/graphics/bgi_device.h"
 #include "viewer/graphics/raster_line.h"
@@ -28,10 +30,11 @@ struct Placement {
   int y(int a, int b) const { return vertical ? originY - a : originY + b; }
 };
 
-// Draws one glyph's strokes, its cell starting `start` pixels along the text.
-template <typename Plot>
-void strokeGlyph(const StrokeFont& font, const fontdata::HersheyGlyph& glyph, int origin, int start,
-                 const StrokeScale& scale, const Placement& place, Plot&& plot) {
+// Hands each of one glyph's strokes to `segment` as a line between two placed points (a lone
+// point as a line of no length), its cell starting `start` pixels along the text.
+template <typename Segment>
+void forEachStroke(const StrokeFont& font, const fontdata::HersheyGlyph& glyph, int origin, int start,
+                   const StrokeScale& scale, const Placement& place, Segment&& segment) {
   const int8_t* points = font.face->points + 2 * glyph.firstPoint;
   bool penDown = false;
   int lastX = 0, lastY = 0;
@@ -43,14 +46,60 @@ void strokeGlyph(const StrokeFont& font, const fontdata::HersheyGlyph& glyph, in
     const int a = start + scale.x.apply(points[2 * i] - origin);
     const int b = scale.y.apply(points[2 * i + 1] - kHersheyBaseline);
     const int px = place.x(a, b), py = place.y(a, b);
-    if (penDown) {
-      rasterLine(lastX, lastY, px, py, plot);
-    } else {
-      plot(px, py);
-    }
+    segment(penDown ? lastX : px, penDown ? lastY : py, px, py);
     penDown = true;
     lastX = px;
     lastY = py;
+  }
+}
+
+struct Segment {
+  int x1, y1, x2, y2;
+};
+
+// True when (x, y) lies within radius of the segment (integer arithmetic, 64-bit products).
+bool nearSegment(const Segment& s, int x, int y, int radius) {
+  const int64_t dx = s.x2 - s.x1, dy = s.y2 - s.y1, px = x - s.x1, py = y - s.y1;
+  const int64_t r2 = static_cast<int64_t>(radius) * radius, len2 = dx * dx + dy * dy;
+  const int64_t t = px * dx + py * dy;
+  if (len2 == 0 || t <= 0) return px * px + py * py <= r2;
+  if (t >= len2) return (x - s.x2) * int64_t{x - s.x2} + (y - s.y2) * int64_t{y - s.y2} <= r2;
+  const int64_t cross = px * dy - py * dx;
+  return cross * cross <= r2 * len2;
+}
+
+// A heavy glyph: every stroke widened to a capsule of the given radius; only the edge of their
+// union is drawn, so the letter is hollow and closed. The mask covers the glyph's box only.
+template <typename Plot>
+void hollowGlyph(const std::vector<Segment>& segments, int radius, Plot&& plot) {
+  if (segments.empty()) return;
+  int left = segments[0].x1, right = left, top = segments[0].y1, bottom = top;
+  for (const Segment& s : segments) {
+    left = std::min({left, s.x1, s.x2});
+    right = std::max({right, s.x1, s.x2});
+    top = std::min({top, s.y1, s.y2});
+    bottom = std::max({bottom, s.y1, s.y2});
+  }
+  left -= radius;
+  top -= radius;
+  const int width = right + radius - left + 1, height = bottom + radius - top + 1;
+  std::vector<uint8_t> mask(static_cast<std::size_t>(width) * height, 0);
+  for (const Segment& s : segments) {
+    const int x0 = std::min(s.x1, s.x2) - radius - left, x1 = std::max(s.x1, s.x2) + radius - left;
+    const int y0 = std::min(s.y1, s.y2) - radius - top, y1 = std::max(s.y1, s.y2) + radius - top;
+    for (int y = y0; y <= y1; ++y) {
+      for (int x = x0; x <= x1; ++x) {
+        if (nearSegment(s, x + left, y + top, radius)) mask[static_cast<std::size_t>(y) * width + x] = 1;
+      }
+    }
+  }
+  const auto at = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < width && y < height && mask[static_cast<std::size_t>(y) * width + x];
+  };
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (at(x, y) && !(at(x - 1, y) && at(x + 1, y) && at(x, y - 1) && at(x, y + 1))) plot(x + left, y + top);
+    }
   }
 }
 
@@ -84,6 +133,8 @@ void BgiDevice::drawStrokedText(const StrokeFont& font, int x, int y, std::strin
                : place.y(0, acrossHigh) < clip.top || place.y(0, acrossLow) > clip.bottom) {
     return;
   }
+  const int radius = scale.x.apply(font.outlineWidth) / 2;
+  std::vector<Segment> segments;
   int pen = 0;
   for (unsigned char c : text) {
     const fontdata::HersheyGlyph* glyph = glyphOf(font, c);
@@ -95,7 +146,16 @@ void BgiDevice::drawStrokedText(const StrokeFont& font, int x, int y, std::strin
     // later one has too.
     if (vertical ? place.y(alongLow, 0) < clip.top : place.x(alongLow, 0) > clip.right) break;
     if (vertical ? place.y(alongHigh, 0) > clip.bottom : place.x(alongHigh, 0) < clip.left) continue;
-    strokeGlyph(font, *glyph, glyphCell(font, *glyph, c).origin, start, scale, place, plot);
+    const int origin = glyphCell(font, *glyph, c).origin;
+    if (radius == 0) {
+      forEachStroke(font, *glyph, origin, start, scale, place,
+                    [&plot](int x1, int y1, int x2, int y2) { rasterLine(x1, y1, x2, y2, plot); });
+      continue;
+    }
+    segments.clear();
+    forEachStroke(font, *glyph, origin, start, scale, place,
+                  [&segments](int x1, int y1, int x2, int y2) { segments.push_back({x1, y1, x2, y2}); });
+    hollowGlyph(segments, radius, plot);
   }
 }
 

@@ -9,23 +9,23 @@ namespace {
 
 using namespace fontdata;
 
-constexpr Spacing kFaceCells{kHersheySpacing, 0, {1, 1}, false};
+constexpr Spacing kFaceCells{kHersheySpacing, 0, {1, 1}, false, 0};
 
 // Caps are 21 Hershey units high; the classic fonts share that height except LITT (6 units),
 // EURO (32) and BOLD (40), hence their vertical scales. The horizontal scales and spacings
 // match the widths of words on the classic screens: SANS, GOTH, TSCR and LCOM set their glyphs
 // closer than the Hershey cells, and LITT gives every glyph nearly the same width.
 const std::array<StrokeFont, kStrokedFontCount> kFonts = {{
-    {{"TRIP"}, &kRowmant, {20, 21}, {1, 1}, 30, kFaceCells},
-    {{"LITT"}, &kRowmans, {1, 3}, {6, 21}, 32, {12, 0, {1, 2}, false}},
-    {{"SANS"}, &kFutural, {22, 21}, {1, 1}, 32, {4, 0, {1, 1}, true}},
-    {{"GOTH"}, &kGothiceng, {15, 14}, {1, 1}, 32, {1, 1, {1, 1}, true}},
-    {{"SCRI"}, &kScripts, {41, 42}, {1, 1}, 37, kFaceCells},
-    {{"SIMP"}, &kRowmans, {20, 21}, {1, 1}, 35, kFaceCells},
-    {{"TSCR"}, &kTimesib, {1, 1}, {1, 1}, 31, {2, 0, {1, 1}, false}},
-    {{"LCOM"}, &kTimesr, {23, 21}, {1, 1}, 35, {4, 0, {1, 1}, false}},
-    {{"EURO"}, &kRowmans, {34, 21}, {32, 21}, 30, kFaceCells},
-    {{"BOLD"}, &kFuturam, {3, 2}, {40, 21}, 32, kFaceCells},
+    {{"TRIP"}, &kRowmant, {20, 21}, {1, 1}, 30, kFaceCells, 0},
+    {{"LITT"}, &kRowmans, {1, 3}, {6, 21}, 32, {14, 0, {1, 3}, false, 0}, 0},
+    {{"SANS"}, &kFutural, {22, 21}, {1, 1}, 32, {5, 0, {1, 1}, true, 15}, 0},
+    {{"GOTH"}, &kGothiceng, {15, 14}, {1, 1}, 32, {1, 1, {1, 1}, true, 0}, 0},
+    {{"SCRI"}, &kScripts, {41, 42}, {1, 1}, 37, kFaceCells, 0},
+    {{"SIMP"}, &kRowmans, {20, 21}, {1, 1}, 35, kFaceCells, 0},
+    {{"TSCR"}, &kTimesib, {1, 1}, {1, 1}, 31, {2, 0, {1, 1}, false, 0}, 0},
+    {{"LCOM"}, &kTimesr, {23, 21}, {1, 1}, 35, {4, 0, {1, 1}, false, 0}, 0},
+    {{"EURO"}, &kRowmans, {34, 21}, {32, 21}, 30, kFaceCells, 0},
+    {{"BOLD"}, &kFutural, {3, 2}, {30, 21}, 38, kFaceCells, 8},
 }};
 
 }  // namespace

@@ -26,6 +26,7 @@ struct Spacing {
   int8_t gap, lead;
   Ratio inkShare;
   bool lettersOnly;
+  int8_t space;  // the space's advance in Hershey units; 0 keeps the face's own
 };
 
 inline constexpr int8_t kHersheySpacing = -1;
@@ -37,6 +38,9 @@ struct StrokeFont {
   // Hershey units from the baseline up to the line that top-justified text hangs from.
   int16_t top;
   Spacing spacing;
+  // Heavy fonts: the strokes widened to this many Hershey units and drawn as hollow outlines
+  // (scripts fill the letters with floodfill). 0 draws the strokes as thin lines.
+  int16_t outlineWidth;
 };
 
 // The multiplier and divisor of each character size (index 1-10) for stroked fonts; size 4 is

@@ -1,0 +1,131 @@
+#!/usr/bin/env python3
+"""Scores every corpus picture against its reference and writes the agreement table of docs/fidelity.md.
+
+Each script is also classified: which commands it uses that Scenova does not know (the reference
+program knew more), whether it draws text in the stroked fonts, and whether it holds plain text
+outside command groups (which the reference program showed and Scenova does not). The goal figures
+are computed over those classes. Causes for low files come from docs/fidelity-notes.txt (NAME: text).
+"""
+
+import argparse
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+LEVEL0 = set("=@ABCEFILOPQRSTVWXYZacimopsv")
+LEVEL1 = set("CIPBU")
+HARMLESS = {"0#", "0w", "1K", "1M"}  # end marks, text windows, mouse fields: nothing drawn
+
+
+def read_commands(data):
+    """The reader's framing: each command's level, letter and argument, and whether any printable
+    text stands outside command groups."""
+    data = data.replace(b"\r", b"").split(b"\x1a", 1)[0]
+    commands, outside_text, pos, cur = [], False, 0, 10
+
+    def next_byte():
+        nonlocal pos
+        if pos >= len(data):
+            return -1
+        pos += 1
+        return data[pos - 1]
+
+    while cur != -1:
+        prev, cur = cur, next_byte()
+        if not ((cur == 33 and prev in (10, 13)) or cur in (1, 2)):
+            outside_text |= cur > 32 and cur != 33
+            continue
+        cur = next_byte()
+        while cur == 124:
+            level, cur = 0, next_byte()
+            while 48 <= cur <= 57:
+                level, cur = level * 10 + cur - 48, next_byte()
+            letter, arg = cur, bytearray()
+            while cur not in (10, 13, 124, -1):
+                cur = next_byte()
+                if cur == 92:
+                    cur = next_byte()
+                    if cur in (10, 13):
+                        cur = next_byte()
+                if cur not in (10, 13, 124, -1):
+                    arg.append(cur)
+            if letter != -1:
+                commands.append((level, chr(letter), bytes(arg)))
+    return commands, outside_text
+
+
+def classify(path):
+    commands, outside_text = read_commands(open(path, "rb").read())
+    unknown, stroked, font = set(), False, 0
+    for index, (level, letter, arg) in enumerate(commands):
+        key = f"{level}{letter}"
+        if level == 0 and letter == "Y" and len(arg) >= 2:
+            font = int(arg[:2], 36) if arg[:2].isalnum() else 0
+        if level == 0 and letter in "T@" and font > 0:
+            stroked = True
+        known = (level == 0 and letter in LEVEL0) or (level == 1 and letter in LEVEL1)
+        if not known and key not in HARMLESS and not (key == "0*" and index < 3):
+            unknown.add(key.replace("\x1b", "ESC"))
+    return sorted(unknown), stroked, outside_text
+
+
+def scores(shared, scenova, out_dir, diff_dir):
+    corpus = os.path.join(shared, "corpus")
+    with tempfile.TemporaryDirectory() as icons:
+        for name in os.listdir(os.path.join(corpus, "icons")):
+            os.symlink(os.path.join(corpus, "icons", name), os.path.join(icons, name))
+        subprocess.run([scenova, "--png", out_dir, os.path.join(corpus, "rips", "*.*")], cwd=icons,
+                       check=True, stdout=subprocess.DEVNULL)
+    cmd = [sys.executable, os.path.join(shared, "tools", "ripcompare"), "--dir", out_dir,
+           "--ref", os.path.join(corpus, "reference"), "--diff-dir", diff_dir]
+    text = subprocess.run(cmd, check=True, capture_output=True, text=True).stdout
+    result = {}
+    for line in text.splitlines():
+        m = re.match(r"\s*(\S+?)\s+([0-9.]+)\s+(\d+)", line)
+        if m:
+            result[m.group(1).upper()] = (float(m.group(2)), int(m.group(3)))
+    return result
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--scenova", required=True)
+    parser.add_argument("--shared", required=True)
+    parser.add_argument("--notes", required=True)
+    parser.add_argument("--diff-dir", required=True)
+    args = parser.parse_args()
+    notes = {}
+    if os.path.exists(args.notes):
+        for line in open(args.notes):
+            if ":" in line and not line.startswith("#"):
+                name, text = line.split(":", 1)
+                notes[name.strip().upper()] = text.strip()
+    os.makedirs(args.diff_dir, exist_ok=True)
+    with tempfile.TemporaryDirectory() as out_dir:
+        table = scores(args.shared, os.path.abspath(args.scenova), out_dir, args.diff_dir)
+    rips = os.path.join(args.shared, "corpus", "rips")
+    rows, known, plain = [], [], []
+    for name in sorted(table, key=lambda n: table[n][0]):
+        path = next(os.path.join(rips, f) for f in os.listdir(rips) if f.upper().startswith(name + "."))
+        unknown, stroked, outside = classify(path)
+        agree, differ = table[name]
+        if not unknown and not outside:
+            known.append(agree)
+            if not stroked:
+                plain.append(agree)
+        rows.append(f"| {name} | {agree:.2f} | {differ} | {' '.join(unknown) or '—'} | "
+                    f"{'yes' if stroked else '—'} | {'yes' if outside else '—'} | "
+                    f"{notes.get(name, '') if agree < 99.5 else ''} |")
+    mean = lambda v: sum(v) / len(v) if v else 0.0
+    print(f"Mean over all {len(table)} references: {mean([a for a, _ in table.values()]):.2f} %  ")
+    print(f"Mean over the {len(known)} files that use only commands Scenova knows: {mean(known):.2f} %  ")
+    print(f"Mean over the {len(plain)} of those without stroked-font text: {mean(plain):.2f} %\n")
+    print("| file | agree % | pixels differing | unknown commands | stroked text | text outside groups | cause |")
+    print("|---|---|---|---|---|---|---|")
+    print("\n".join(rows))
+
+
+if __name__ == "__main__":
+    main()
