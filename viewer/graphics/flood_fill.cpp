@@ -60,7 +60,7 @@ class RegionFinder {
   uint64_t* listedRow(int y) { return listed_.data() + static_cast<std::size_t>(y) * kWords; }
 
   // The run through (x, y), which is not the border colour; searches leftwards only when asked.
-  Run runAt(int x, int y, bool searchLeft) const {
+  [[gnu::always_inline]] Run runAt(int x, int y, bool searchLeft) const {
     const uint8_t* p = row(y);
     int left = x;
     while (searchLeft && left > clip_.left && p[left - 1] != border_) --left;
@@ -72,7 +72,7 @@ class RegionFinder {
   // Marks every pixel of the run as listed (a run is listed whole or not at all), paints it and
   // queues it. Painting at once is safe: later searches stop at the border pixels that bound each
   // run on the screen as it was, before they could reach a painted one.
-  void list(const Run& r) {
+  [[gnu::always_inline]] void list(const Run& r) {
     uint64_t* bits = listedRow(r.y);
     const int firstWord = r.left / 64, lastWord = r.right / 64;
     const uint64_t firstMask = ~uint64_t{0} << (r.left % 64);
@@ -100,7 +100,7 @@ class RegionFinder {
   }
 
   // Lists every run of row y that touches columns from..to and is not listed yet.
-  void scanRow(int y, int from, int to, const Run& parent) {
+  [[gnu::always_inline]] void scanRow(int y, int from, int to, const Run& parent) {
     const uint8_t* p = row(y);
     int x = from;
     while (x <= to) {
