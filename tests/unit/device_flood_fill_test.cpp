@@ -104,6 +104,21 @@ TEST_F(DeviceFloodFill, FillPaintingTheBorderColourEnds) {
   EXPECT_EQ(device.getpixel(50, 50), 9);
 }
 
+// Border dots on every other column of every other row cut those rows into 1-pixel runs, tens of
+// thousands of them, all reached through the rows between: every one is filled, no dot is painted,
+// except the runs of column 0 alone, which the side-edge rule leaves unreached.
+TEST_F(DeviceFloodFill, ManyThousandRunsAllFilled) {
+  for (int16_t y = 1; y < 350; y += 2) {
+    for (int16_t x = 1; x < 640; x += 2) device.putpixel(x, y, 15);
+  }
+  device.setfillstyle(bgi::SOLID_FILL, 6);
+  device.floodfill(0, 0, 15);
+  EXPECT_EQ(device_test::countColor(device, 6), 640 * 350 - 320 * 175 - 175);
+  EXPECT_EQ(device_test::countColor(device, 15), 320 * 175);
+  EXPECT_EQ(device.getpixel(0, 1), 0);
+  EXPECT_EQ(device.getpixel(2, 1), 6);
+}
+
 TEST_F(DeviceFloodFill, FullScreenWithAPattern) {
   device.setfillstyle(bgi::INTERLEAVE_FILL, 13);
   device.floodfill(320, 175, 15);

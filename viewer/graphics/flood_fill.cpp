@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "viewer/graphics/bgi_device.h"
@@ -17,26 +18,67 @@ namespace {
 
 // A run, and the run of the neighbouring row it was found from (none for the seed's run): the
 // part of that row under the parent is known to be listed and is not scanned again.
+// Plain data (no member initialisers), so that the stack's spare slots cost nothing to allocate.
 struct Run {
   int y, left, right;
-  int parentDir = 0;  // -1: found from the row above, +1: from the row below
-  int parentLeft = 0, parentRight = -1;
+  int parentDir;  // -1: found from the row above, +1: from the row below, 0: none
+  int parentLeft, parentRight;
+};
+
+// The runs waiting for their neighbouring rows to be scanned, last in, first out. Each field has an
+// array of its own: a run is often read back just after it was written, and reading it field by
+// field, as it was written, keeps the processor from stalling on a wide load over narrow stores.
+class RunStack {
+ public:
+  bool empty() const { return size_ == 0; }
+
+  void push(const Run& r) {
+    if (size_ == capacity_) [[unlikely]] grow();
+    int* f = fields_.get();
+    const std::size_t i = size_++;
+    f[i] = r.y;
+    f[capacity_ + i] = r.left;
+    f[2 * capacity_ + i] = r.right;
+    f[3 * capacity_ + i] = r.parentDir;
+    f[4 * capacity_ + i] = r.parentLeft;
+    f[5 * capacity_ + i] = r.parentRight;
+  }
+
+  Run pop() {
+    const int* f = fields_.get();
+    const std::size_t i = --size_;
+    return {f[i], f[capacity_ + i], f[2 * capacity_ + i], f[3 * capacity_ + i], f[4 * capacity_ + i],
+            f[5 * capacity_ + i]};
+  }
+
+ private:
+  static constexpr std::size_t kFields = 6;
+
+  // Doubles the room; the stack never holds more than one entry per run of the screen.
+  [[gnu::noinline]] void grow() {
+    auto bigger = std::make_unique_for_overwrite<int[]>(kFields * 2 * capacity_);
+    for (std::size_t k = 0; k < kFields; ++k) {
+      std::copy_n(fields_.get() + k * capacity_, size_, bigger.get() + k * 2 * capacity_);
+    }
+    fields_ = std::move(bigger);
+    capacity_ *= 2;
+  }
+
+  std::size_t capacity_ = 1024, size_ = 0;
+  std::unique_ptr<int[]> fields_ = std::make_unique_for_overwrite<int[]>(kFields * capacity_);
 };
 
 class RegionFinder {
  public:
   RegionFinder(Framebuffer& screen, const ClipRect& clip, uint8_t border, const PatternRows& paint)
       : screen_(screen), clip_(clip), border_(border), paint_(paint),
-        listed_(static_cast<std::size_t>(kScreenHeight) * kWords, 0) {
-    runs_.reserve(1024);
-  }
+        listed_(static_cast<std::size_t>(kScreenHeight) * kWords, 0) {}
 
   // Fills every run connected to the seed, which must be inside the clip and not the border colour.
   void fill(int x, int y) {
     list(runAt(x, y, true));
     while (!runs_.empty()) {  // last in, first out: the fill sweeps on in one direction
-      const Run r = runs_.back();
-      runs_.pop_back();
+      const Run r = runs_.pop();
       // The clip's outermost columns never lead into the rows above and below (as the classic
       // library did: a gap in a border at the screen's side edge lets no fill through).
       const int from = std::max(r.left, clip_.left + 1), to = std::min(r.right, clip_.right - 1);
@@ -60,19 +102,19 @@ class RegionFinder {
   uint64_t* listedRow(int y) { return listed_.data() + static_cast<std::size_t>(y) * kWords; }
 
   // The run through (x, y), which is not the border colour; searches leftwards only when asked.
-  Run runAt(int x, int y, bool searchLeft) const {
+  [[gnu::always_inline]] Run runAt(int x, int y, bool searchLeft) const {
     const uint8_t* p = row(y);
     int left = x;
     while (searchLeft && left > clip_.left && p[left - 1] != border_) --left;
     const void* stop = std::memchr(p + x, border_, static_cast<std::size_t>(clip_.right - x + 1));
     const int right = stop ? static_cast<int>(static_cast<const uint8_t*>(stop) - p) - 1 : clip_.right;
-    return {y, left, right};
+    return {y, left, right, 0, 0, -1};
   }
 
   // Marks every pixel of the run as listed (a run is listed whole or not at all), paints it and
   // queues it. Painting at once is safe: later searches stop at the border pixels that bound each
   // run on the screen as it was, before they could reach a painted one.
-  void list(const Run& r) {
+  [[gnu::always_inline]] void list(const Run& r) {
     uint64_t* bits = listedRow(r.y);
     const int firstWord = r.left / 64, lastWord = r.right / 64;
     const uint64_t firstMask = ~uint64_t{0} << (r.left % 64);
@@ -85,7 +127,7 @@ class RegionFinder {
       bits[lastWord] |= lastMask;
     }
     paint_.fill(screen_, r.y, r.left, r.right);
-    runs_.push_back(r);
+    runs_.push(r);
   }
 
   // The first column from x on that is not listed (kScreenWidth if none).
@@ -100,7 +142,7 @@ class RegionFinder {
   }
 
   // Lists every run of row y that touches columns from..to and is not listed yet.
-  void scanRow(int y, int from, int to, const Run& parent) {
+  [[gnu::always_inline]] void scanRow(int y, int from, int to, const Run& parent) {
     const uint8_t* p = row(y);
     int x = from;
     while (x <= to) {
@@ -125,7 +167,7 @@ class RegionFinder {
   uint8_t border_;
   const PatternRows& paint_;
   std::vector<uint64_t> listed_;  // a bit per pixel: its run is listed
-  std::vector<Run> runs_;
+  RunStack runs_;
 };
 
 }  // namespace
