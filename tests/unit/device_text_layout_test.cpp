@@ -50,6 +50,20 @@ TEST_F(DeviceText, WidthIsTheSumOfTheCharacterAdvances) {
   EXPECT_EQ(device.textwidth("abcd"), 4 * 24);
 }
 
+// Widths of words measured on the classic screens, where scripts fill inside the letters.
+TEST_F(DeviceText, AdvancesMatchTheClassicScreens) {
+  struct Case {
+    int16_t font, size;
+    const char* text;
+    int16_t width;
+  };
+  const Case cases[] = {{bgi::BOLD_FONT, 2, "RRRR", 80}, {bgi::BOLD_FONT, 4, "R", 30}};
+  for (const Case& c : cases) {
+    device.settextstyle(c.font, bgi::HORIZ_DIR, c.size);
+    EXPECT_EQ(device.textwidth(c.text), c.width) << c.text << " font " << c.font << " size " << c.size;
+  }
+}
+
 TEST_F(DeviceText, JustificationPlacesTheBitmapFontAroundThePoint) {
   struct Case {
     int16_t horiz, vert;
