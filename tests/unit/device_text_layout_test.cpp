@@ -64,6 +64,20 @@ TEST_F(DeviceText, AdvancesMatchTheClassicScreens) {
   }
 }
 
+// A glyph that draws must take room, or the next one lands on it ("Jump" in Triplex).
+TEST_F(DeviceText, EveryDrawnGlyphAdvances) {
+  for (int16_t font = 1; font <= bgi::kStrokedFontCount; ++font) {
+    for (char c = '!'; c <= '~'; ++c) {
+      bgi::BgiDevice one;
+      device_text_test::start(one);
+      one.settextstyle(font, bgi::HORIZ_DIR, 4);
+      one.outtextxy(100, 100, std::string_view(&c, 1));
+      if (inkCount(one) == 0) continue;
+      EXPECT_GT(one.textwidth(std::string_view(&c, 1)), 0) << "'" << c << "' in font " << font;
+    }
+  }
+}
+
 TEST_F(DeviceText, JustificationPlacesTheBitmapFontAroundThePoint) {
   struct Case {
     int16_t horiz, vert;
