@@ -16,15 +16,16 @@ class DeviceText : public ::testing::Test {
   bgi::BgiDevice device;
 };
 
-TEST_F(DeviceText, HeightIsTheCapitalMOfTheFontAndSize) {
+TEST_F(DeviceText, HeightReachesTheTopLineOfTheFontAndSize) {
   struct Case {
     int16_t font, size, height;
   };
-  // Cap heights on the classic screens: a stroked font at size 4 is at its own size, the other
-  // sizes scale it by 3/5, 2/3, 3/4, 1, 4/3, 5/3, 2, 5/2, 3, 4 (truncated).
-  const Case cases[] = {{0, 1, 8},   {0, 3, 24},  {0, 10, 80}, {1, 1, 12}, {1, 2, 14}, {1, 4, 21},
-                        {1, 10, 84}, {2, 4, 6},   {2, 5, 8},   {2, 6, 10}, {4, 10, 84}, {6, 7, 42},
-                        {9, 1, 19},  {10, 1, 24}, {10, 4, 42}};
+  // The height from the baseline to the line top-justified text hangs from, as the classic
+  // screens centre button labels: a stroked font at size 4 is at its own size, the other sizes
+  // scale it by 3/5, 2/3, 3/4, 1, 4/3, 5/3, 2, 5/2, 3, 4 (truncated).
+  const Case cases[] = {{0, 1, 8},   {0, 3, 24},  {0, 10, 80}, {1, 1, 18}, {1, 2, 20}, {1, 4, 30},
+                        {1, 10, 120}, {2, 4, 9},  {2, 5, 12},  {2, 6, 15}, {4, 10, 128}, {6, 7, 70},
+                        {7, 1, 18},  {7, 2, 20},  {7, 3, 23},  {9, 1, 27}, {10, 1, 32}, {10, 4, 54}};
   for (const Case& c : cases) {
     device.settextstyle(c.font, bgi::HORIZ_DIR, c.size);
     EXPECT_EQ(device.textheight("whatever"), c.height) << "font " << c.font << " size " << c.size;
@@ -48,6 +49,34 @@ TEST_F(DeviceText, WidthIsTheSumOfTheCharacterAdvances) {
   }
   device.settextstyle(0, bgi::HORIZ_DIR, 3);
   EXPECT_EQ(device.textwidth("abcd"), 4 * 24);
+}
+
+// Widths of words measured on the classic screens, where scripts fill inside the letters.
+TEST_F(DeviceText, AdvancesMatchTheClassicScreens) {
+  struct Case {
+    int16_t font, size;
+    const char* text;
+    int16_t width;
+  };
+  const Case cases[] = {{bgi::BOLD_FONT, 2, "RRRR", 80}, {bgi::BOLD_FONT, 4, "R", 30}};
+  for (const Case& c : cases) {
+    device.settextstyle(c.font, bgi::HORIZ_DIR, c.size);
+    EXPECT_EQ(device.textwidth(c.text), c.width) << c.text << " font " << c.font << " size " << c.size;
+  }
+}
+
+// A glyph that draws must take room, or the next one lands on it ("Jump" in Triplex).
+TEST_F(DeviceText, EveryDrawnGlyphAdvances) {
+  for (int16_t font = 1; font <= bgi::kStrokedFontCount; ++font) {
+    for (char c = '!'; c <= '~'; ++c) {
+      bgi::BgiDevice one;
+      device_text_test::start(one);
+      one.settextstyle(font, bgi::HORIZ_DIR, 4);
+      one.outtextxy(100, 100, std::string_view(&c, 1));
+      if (inkCount(one) == 0) continue;
+      EXPECT_GT(one.textwidth(std::string_view(&c, 1)), 0) << "'" << c << "' in font " << font;
+    }
+  }
 }
 
 TEST_F(DeviceText, JustificationPlacesTheBitmapFontAroundThePoint) {

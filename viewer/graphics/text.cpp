@@ -30,16 +30,9 @@ int16_t BgiDevice::textwidth(std::string_view text) const {
 int16_t BgiDevice::textheight(std::string_view /*text*/) const {
   const StrokeFont* font = currentStrokeFont();
   if (font == nullptr) return static_cast<int16_t>(kCell * bitmapScale(state_.text.charsize));
-  // The height of "M", from its highest point down to the baseline.
-  const fontdata::HersheyGlyph* m = glyphOf(*font, 'M');
-  int highest = kHersheyBaseline;
-  for (int i = 0; i < m->pointCount; ++i) {
-    const int8_t y = font->face->points[2 * (m->firstPoint + i) + 1];
-    if (font->face->points[2 * (m->firstPoint + i)] != fontdata::kPenUp) highest = std::min<int>(highest, y);
-  }
-  const StrokeScale scale = strokeScale(*font, state_.text.charsize);
-  const int outline = scale.x.apply(font->outlineWidth) / 2;  // a heavy font's edge reaches this much further
-  return static_cast<int16_t>(scale.y.apply(kHersheyBaseline - highest) + 2 * outline);
+  // The whole height above the baseline, up to the line top-justified text hangs from (not just
+  // the capitals): button labels centred with it sit where the classic screens show them.
+  return static_cast<int16_t>(strokeScale(*font, state_.text.charsize).y.apply(font->top));
 }
 
 void BgiDevice::outtext(std::string_view text) {

@@ -45,6 +45,9 @@ inline GlyphCell glyphCell(const StrokeFont& font, const fontdata::HersheyGlyph&
   const Spacing& s = font.spacing;
   const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
   if (c == ' ' && s.space != 0) return {glyph.left, s.space};
+  for (const GlyphAdvance& measured : font.advances) {
+    if (static_cast<unsigned char>(measured.c) == c) return {glyph.left, measured.advance};
+  }
   if (s.gap == kHersheySpacing || glyph.pointCount == 0 || (s.lettersOnly && !letter)) {
     return {glyph.left, glyph.right - glyph.left};
   }

@@ -11,6 +11,10 @@ using namespace fontdata;
 
 constexpr Spacing kFaceCells{kHersheySpacing, 0, {1, 1}, false, 0};
 
+// BOLD's "R" is a unit narrower than its Hershey cell: four of them at size 2 start 20 pixels
+// apart, and scripts fill inside each letter.
+constexpr std::array<GlyphAdvance, 1> kBoldAdvances = {{{'R', 20}}};
+
 // Caps are 21 Hershey units high; the classic fonts share that height except LITT (6 units),
 // EURO (32) and BOLD (40), hence their vertical scales. The horizontal scales and spacings
 // match the widths of words on the classic screens: SANS, GOTH, TSCR and LCOM set their glyphs
@@ -25,7 +29,7 @@ const std::array<StrokeFont, kStrokedFontCount> kFonts = {{
     {{"TSCR"}, &kTimesib, {1, 1}, {1, 1}, 31, {2, 0, {1, 1}, false, 0}, 0},
     {{"LCOM"}, &kTimesr, {23, 21}, {1, 1}, 35, {4, 0, {1, 1}, false, 0}, 0},
     {{"EURO"}, &kRowmans, {34, 21}, {32, 21}, 30, kFaceCells, 0},
-    {{"BOLD"}, &kFutural, {3, 2}, {30, 21}, 38, kFaceCells, 8},
+    {{"BOLD"}, &kFutural, {3, 2}, {30, 21}, 38, kFaceCells, 8, kBoldAdvances},
 }};
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "viewer/graphics/fonts/font_data.h"
 #include "viewer/graphics/graphics_device.h"
@@ -31,6 +32,13 @@ struct Spacing {
 
 inline constexpr int8_t kHersheySpacing = -1;
 
+// A glyph whose classic advance differs from its Hershey cell: the advance in Hershey units,
+// measured on the classic screens. It replaces whatever the spacing rule gives.
+struct GlyphAdvance {
+  char c;
+  int8_t advance;
+};
+
 struct StrokeFont {
   std::array<char, 5> name;  // the classic four-letter name, NUL-terminated
   const fontdata::HersheyFace* face;
@@ -41,6 +49,7 @@ struct StrokeFont {
   // Heavy fonts: the strokes widened to this many Hershey units and drawn as hollow outlines
   // (scripts fill the letters with floodfill). 0 draws the strokes as thin lines.
   int16_t outlineWidth;
+  std::span<const GlyphAdvance> advances{};  // glyphs set at their own measured advance
 };
 
 // The multiplier and divisor of each character size (index 1-10) for stroked fonts; size 4 is

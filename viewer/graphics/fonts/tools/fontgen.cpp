@@ -87,6 +87,24 @@ struct Glyph {
   std::vector<int> points;  // x, y pairs; pen-up as a pair of -128
 };
 
+// Some faces give a glyph with strokes a cell of no width (rowmant's "J"), which would set the
+// next glyph on top of it. Such a cell is widened past the strokes by the margin on its left.
+void repairEmptyCell(Glyph& g) {
+  if (g.left != g.right) return;
+  int inkLeft = 0, inkRight = 0;
+  bool any = false;
+  for (std::size_t i = 0; i < g.points.size(); i += 2) {
+    if (g.points[i] == -128) continue;
+    inkLeft = any ? std::min(inkLeft, g.points[i]) : g.points[i];
+    inkRight = any ? std::max(inkRight, g.points[i]) : g.points[i];
+    any = true;
+  }
+  if (!any) return;
+  const int margin = std::max(inkLeft - g.left, 0);
+  g.left = std::min(g.left, inkLeft);
+  g.right = inkRight + margin;
+}
+
 // A .jhf line: 5-digit number, 3-digit vertex count, then the vertex pairs, each coordinate a
 // character offset from 'R'; " R" lifts the pen. Long glyphs continue on following lines.
 std::vector<Glyph> readJhf(const std::string& path) {
@@ -115,6 +133,7 @@ std::vector<Glyph> readJhf(const std::string& path) {
         g.points.insert(g.points.end(), {a - 'R', b - 'R'});
       }
     }
+    repairEmptyCell(g);
     glyphs.push_back(std::move(g));
   }
   if (glyphs.size() < 95) fail(path + " has fewer than 95 glyphs");
