@@ -51,11 +51,12 @@ def compare(ripcompare, out_dir, ref_dir, diff_dir):
     text = subprocess.run(cmd, check=True, capture_output=True, text=True).stdout
     scores = {}
     for line in text.splitlines():
-        m = re.match(r"\s*(\S+?)(?:\.png)?\s+([0-9.]+)%", line)
+        m = re.match(r"\s*(\S+)\s+([0-9.]+)\s+(\d+)\s*$", line)
         if m:
             scores[m.group(1).upper()] = float(m.group(2))
-        elif "missing" in line:
-            scores[line.split()[0].upper().removesuffix(".PNG")] = 0.0
+        elif line.startswith("missing:") and line.count(":") >= 2:
+            for name in line.split(":", 2)[2].split():
+                scores[name.upper()] = 0.0
     return scores, text
 
 
