@@ -29,8 +29,10 @@ clean:
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer, in its own build.
 SANITIZE_BUILD ?= build-sanitize
+# System libraries the window display loads keep a few blocks to the end (.ci/lsan.supp).
 test-sanitize:
-	$(MAKE) test BUILD=$(SANITIZE_BUILD) CMAKE_FLAGS="-DSCENOVA_SANITIZE=ON $(CMAKE_FLAGS)"
+	LSAN_OPTIONS=suppressions=$(CURDIR)/.ci/lsan.supp:print_suppressions=0 \
+	  $(MAKE) test BUILD=$(SANITIZE_BUILD) CMAKE_FLAGS="-DSCENOVA_SANITIZE=ON $(CMAKE_FLAGS)"
 
 # libFuzzer builds of the fuzz targets (clang), and a short run of each.
 FUZZ_BUILD ?= build-fuzz

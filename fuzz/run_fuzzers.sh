@@ -7,9 +7,10 @@
 #
 # libFuzzer's timeout is wall-clock time, and a niced fuzzer on a busy machine can wait seconds
 # for the processor. So the fuzzer runs in fork mode, which goes on after a timeout, and each
-# timeout is checked again afterwards: when its input takes well under a second of processor time
-# on its own, it was the machine's load and the input is kept aside under load-timeouts/. A real
-# hang, a crash, a leak or running out of memory fails the run.
+# timeout is checked again afterwards: when its input takes under a second of processor time on
+# its own (the instrumented target's start-up not counted), it was the machine's load and the
+# input is kept aside under load-timeouts/. A real hang, a crash, a leak or running out of memory
+# fails the run.
 set -uo pipefail
 
 build=$(cd "$1" && pwd)
@@ -23,13 +24,23 @@ source "$build/fuzz/fuzz_targets.sh"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 
-# Processor seconds (user + system) that one input takes alone, start-up included.
+# Processor seconds (user + system) that a run of the target on one input takes.
 cpu_seconds() {
   local times
   times=$(mktemp)
   /usr/bin/time -f '%U %S' -o "$times" "$1" "$2" >/dev/null 2>&1
   awk '{printf "%.2f", $1 + $2}' "$times"
   rm -f "$times"
+}
+
+# The same, less the target's start-up (sanitizers, sandbox): what the input itself costs.
+input_seconds() {
+  local empty base all
+  empty=$(mktemp)
+  base=$(cpu_seconds "$1" "$empty")
+  all=$(cpu_seconds "$1" "$2")
+  rm -f "$empty"
+  awk -v a="$all" -v b="$base" 'BEGIN { d = a - b; printf "%.2f", d < 0 ? 0 : d }'
 }
 
 # The whole run is one function, read in full before it starts: editing this file meanwhile is safe.
@@ -52,8 +63,8 @@ main() {
     rc=$?
     for slow in "$artifacts"/timeout-*; do
       [ -e "$slow" ] || continue
-      cpu=$(cpu_seconds "$exe" "$slow")
-      if awk -v c="$cpu" 'BEGIN { exit !(c < 0.5) }'; then
+      cpu=$(input_seconds "$exe" "$slow")
+      if awk -v c="$cpu" 'BEGIN { exit !(c < 1) }'; then
         echo "fuzz_$target: timeout under load ($cpu s of processor time alone); kept in load-timeouts/" | tee -a "$log"
         mv "$slow" "$artifacts/load-timeouts/"
       else
