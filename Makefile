@@ -29,13 +29,12 @@ clean:
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer, in its own build.
 SANITIZE_BUILD ?= build-sanitize
-# The window tests are left to `make test`: the system libraries SDL loads for a window (D-Bus)
-# keep blocks to the end that the leak checker reports; everything else runs here too.
+# The window tests run here without the leak checker (tests/cmake/viewer.cmake): the system
+# libraries SDL loads for a window keep blocks to the end that no suppression can name.
 test-sanitize:
 	$(MAKE) build BUILD=$(SANITIZE_BUILD) CMAKE_FLAGS="-DSCENOVA_SANITIZE=ON $(CMAKE_FLAGS)"
 	cd $(SANITIZE_BUILD) && LSAN_OPTIONS=suppressions=$(CURDIR)/.ci/lsan.supp:print_suppressions=0 \
-	  ctest --output-on-failure -j $(JOBS) -E '^viewer_e2e_window_'
-
+	  ctest --output-on-failure -j $(JOBS)
 
 # libFuzzer builds of the fuzz targets (clang), and a short run of each.
 FUZZ_BUILD ?= build-fuzz
