@@ -87,22 +87,32 @@ struct Glyph {
   std::vector<int> points;  // x, y pairs; pen-up as a pair of -128
 };
 
+// The leftmost and rightmost x the glyph's strokes reach; 0, 0 and false for a glyph without strokes.
+struct InkExtent {
+  int left = 0, right = 0;
+  bool any = false;
+};
+
+InkExtent inkExtent(const Glyph& g) {
+  InkExtent ink;
+  for (std::size_t i = 0; i < g.points.size(); i += 2) {
+    if (g.points[i] == -128) continue;
+    ink.left = ink.any ? std::min(ink.left, g.points[i]) : g.points[i];
+    ink.right = ink.any ? std::max(ink.right, g.points[i]) : g.points[i];
+    ink.any = true;
+  }
+  return ink;
+}
+
 // Some faces give a glyph with strokes a cell of no width (rowmant's "J"), which would set the
 // next glyph on top of it. Such a cell is widened past the strokes by the margin on its left.
 void repairEmptyCell(Glyph& g) {
   if (g.left != g.right) return;
-  int inkLeft = 0, inkRight = 0;
-  bool any = false;
-  for (std::size_t i = 0; i < g.points.size(); i += 2) {
-    if (g.points[i] == -128) continue;
-    inkLeft = any ? std::min(inkLeft, g.points[i]) : g.points[i];
-    inkRight = any ? std::max(inkRight, g.points[i]) : g.points[i];
-    any = true;
-  }
-  if (!any) return;
-  const int margin = std::max(inkLeft - g.left, 0);
-  g.left = std::min(g.left, inkLeft);
-  g.right = inkRight + margin;
+  const InkExtent ink = inkExtent(g);
+  if (!ink.any) return;
+  const int margin = std::max(ink.left - g.left, 0);
+  g.left = std::min(g.left, ink.left);
+  g.right = ink.right + margin;
 }
 
 // A .jhf line: 5-digit number, 3-digit vertex count, then the vertex pairs, each coordinate a
@@ -168,16 +178,9 @@ void writeFace(std::ostream& out, const std::string& face, const std::vector<Gly
   out << "    0};\nconst HersheyGlyph " << var << "Glyphs[] = {\n";
   std::size_t first = 0;
   for (const auto& g : glyphs) {
-    int inkLeft = 0, inkRight = 0;
-    bool any = false;
-    for (std::size_t i = 0; i < g.points.size(); i += 2) {
-      if (g.points[i] == -128) continue;
-      inkLeft = any ? std::min(inkLeft, g.points[i]) : g.points[i];
-      inkRight = any ? std::max(inkRight, g.points[i]) : g.points[i];
-      any = true;
-    }
+    const InkExtent ink = inkExtent(g);
     out << "    {" << first << ", " << g.points.size() / 2 << ", " << g.left << ", " << g.right << ", "
-        << inkLeft << ", " << inkRight << "},\n";
+        << ink.left << ", " << ink.right << "},\n";
     first += g.points.size() / 2;
   }
   out << "};\n}  // namespace\nconst HersheyFace " << var << "{" << var << "Glyphs, " << var
