@@ -63,17 +63,17 @@ void runScript(benchmark::State& state, const std::string& script) {
   state.counters["bytes"] = static_cast<double>(script.size());
 }
 
-// Curves of the greatest depth, 8191: the count is taken as unsigned 16 bits, so a count field
-// worth -1 (1 and the byte 0x12: 36 - 37) is 65535, the value 1EKF would be as a LongMegaNum.
+// Curves with the greatest count: it is taken as unsigned 16 bits, so a count field worth -1 (1 and the
+// byte 0x12: 36 - 37) is 65535 segments (depth 8191 had the count been halvings), drawn at the cap.
 // On the screen, and with control points far off it.
-void BM_CurveDepth8191(benchmark::State& state) {
+void BM_CurveCount65535(benchmark::State& state) {
   const std::string count = "1\x12";
   const std::string on = "!|Z0000HZ00009QHZ9Q" + count + "\n";
   const std::string off = std::string("!|Z") + kFarNeg + kFarNeg + kFarPos + kFarNeg + kFarNeg + kFarPos + kFarPos +
                           kFarPos + count + "\n";
   runScript(state, state.range(0) == 0 ? on : off);
 }
-BENCHMARK(BM_CurveDepth8191)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CurveCount65535)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Every conic with the largest radii a script can write, centred on the screen and far off it.
 void BM_ConicsLargestRadii(benchmark::State& state) {

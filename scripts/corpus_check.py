@@ -70,13 +70,13 @@ def main():
     parser.add_argument("--raise-floors", action="store_true")
     args = parser.parse_args()
 
-    corpus = os.path.join(args.shared, "corpus")
+    corpus = os.path.join(os.path.abspath(args.shared), "corpus")
     if not os.path.isdir(os.path.join(corpus, "rips")):
         print("corpus not present: skipped")
         return SKIP
     ripcompare = os.path.join(args.shared, "tools", "ripcompare")
     with tempfile.TemporaryDirectory(prefix="scenova-corpus-") as tmp:
-        out_dir = args.out or tmp
+        out_dir = os.path.abspath(args.out or tmp)
         os.makedirs(out_dir, exist_ok=True)
         render(os.path.abspath(args.scenova), corpus, out_dir)
         scores, table = compare(ripcompare, out_dir, os.path.join(corpus, "reference"), args.diff_dir)

@@ -163,10 +163,10 @@ def text_example():
 
 
 def curves_example():
-    s = Script(["Bezier curves (Z): the count's eighth is the depth, 2^depth segments."])
+    s = Script(["Bezier curves (Z): the count is the number of straight segments."])
     s.title("BEZIER CURVES")
-    s.say("The same four control points at counts 0, 8, 16, 24 and 40 (1, 2, 4, 8, 32 segments).")
-    for i, count in enumerate([0, 8, 16, 24, 40]):
+    s.say("The same four control points at counts 1, 2, 3, 6 and 40.")
+    for i, count in enumerate([1, 2, 3, 6, 40]):
         x = 20 + 124 * i
         s.group(cmd("c", 7), cmd("R", x, 30, x + 100, 130), cmd("c", 10 + i))
         s.group(cmd("Z", x, 130, x, 30, x + 100, 30, x + 100, 130, count))
@@ -180,7 +180,7 @@ def curves_example():
         x = 20 + 100 * i
         s.group(cmd("Z", x, 200, x + 33, 170, x + 66, 230, x + 100, 200, 32))
     s.group("|=00000001")
-    s.say("The deepest count (ZZ) is drawn at the viewer's depth bound, at once.")
+    s.say("The largest count written with digits and capitals (ZZ, 1295 segments), at once.")
     s.group(cmd("c", 15), "|Z" + "".join(mn(v) for v in (20, 330, 200, 250, 440, 345, 620, 320)) + "ZZ")
     s.write("05_CURVES.RIP")
 

@@ -1,5 +1,5 @@
-// The curve drawer: the exact pixels of the halving in fixed point, the order of the segments, the
-// unsigned reading of the fields, and the clamp on the depth.
+// The curve drawer: the exact points of each segment, their order, the unsigned reading of the fields,
+// and the cap on the count.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -22,25 +22,27 @@ const std::string kArch = "000000" "2S" "2S2S" "2S00";   // (0,0) (0,100) (100,1
 const std::string kWave = "0A0A" "0K1E" "1Y05" "2I14";   // (10,10) (20,50) (70,5) (90,40)
 
 const CurveCase kCurveCases[] = {
-    {kArch + "07", {"moveto(0,0)", "lineto(100,0)"}},
-    {kArch + "08", {"moveto(0,0)", "lineto(50,75)", "lineto(100,0)"}},
-    // Truncated, not rounded: 15 and 56, not 16 and 57.
-    {kArch + "0G", {"moveto(0,0)", "lineto(15,56)", "lineto(50,75)", "lineto(84,56)", "lineto(100,0)"}},
-    {kWave + "07", {"moveto(10,10)", "lineto(90,40)"}},
-    {kWave + "08", {"moveto(10,10)", "lineto(46,26)", "lineto(90,40)"}},
-    {kWave + "0G", {"moveto(10,10)", "lineto(23,26)", "lineto(46,26)", "lineto(70,26)", "lineto(90,40)"}},
-    // Depth 1 runs from count 8 to 15.
-    {kWave + "0F", {"moveto(10,10)", "lineto(46,26)", "lineto(90,40)"}},
-    // The averages truncate at every step: rounding them would put the fifth point at (340, 169).
-    {"GV88" "B797" "4U2E" "EA38" "0O",
-     {"moveto(607,296)", "lineto(530,297)", "lineto(458,278)", "lineto(398,246)", "lineto(356,207)",
-      "lineto(340,168)", "lineto(356,136)", "lineto(412,116)", "lineto(514,116)"}},
-    // Four equal points: 2^depth segments of length zero.
-    {"0507050705070507" "0G", {"moveto(5,7)", "lineto(5,7)", "lineto(5,7)", "lineto(5,7)", "lineto(5,7)"}},
+    // Counts 0 and 1 are one straight line.
+    {kArch + "00", {"moveto(0,0)", "lineto(100,0)"}},
+    {kArch + "01", {"moveto(0,0)", "lineto(100,0)"}},
+    {kArch + "02", {"moveto(0,0)", "lineto(50,75)", "lineto(100,0)"}},
+    // Truncated, not rounded: (25.9, 66.7) and (74.1, 66.7).
+    {kArch + "03", {"moveto(0,0)", "lineto(25,66)", "lineto(74,66)", "lineto(100,0)"}},
+    {kWave + "03", {"moveto(10,10)", "lineto(30,27)", "lineto(62,25)", "lineto(90,40)"}},
+    // The third point is exactly y = 120 in rational arithmetic; the double evaluation lands just below
+    // and truncates to 119, as the reference pictures show.
+    {"3823" "4547" "1A2A" "3M4O" "05",
+     {"moveto(116,75)", "lineto(122,105)", "lineto(110,115)", "lineto(98,119)", "lineto(99,132)",
+      "lineto(130,168)"}},
+    {"GV88" "A787" "4U2E" "EA38" "08",
+     {"moveto(607,296)", "lineto(520,286)", "lineto(443,263)", "lineto(382,230)", "lineto(343,194)",
+      "lineto(330,159)", "lineto(351,131)", "lineto(410,115)", "lineto(514,116)"}},
+    // Four equal points: segments of length zero.
+    {"0507050705070507" "03", {"moveto(5,7)", "lineto(5,7)", "lineto(5,7)", "lineto(5,7)"}},
     // A negative field takes part as 65536 + value (two spaces are -851, so 64685): the middle runs far
     // off, yet the ends come out at the field's own value.
-    {"  00" "0000" "0000" "2S00" "08", {"moveto(-851,0)", "lineto(8098,0)", "lineto(100,0)"}},
-    {"    " "    " "    " "    " "08", {"moveto(-851,-851)", "lineto(-851,-851)", "lineto(-851,-851)"}},
+    {"  00" "0000" "0000" "2S00" "02", {"moveto(-851,0)", "lineto(8098,0)", "lineto(100,0)"}},
+    {"    " "    " "    " "    " "02", {"moveto(-851,-851)", "lineto(-851,-851)", "lineto(-851,-851)"}},
 };
 
 class Curve : public ::testing::TestWithParam<CurveCase> {};
@@ -54,19 +56,19 @@ TEST_P(Curve, ReachesExactlyThesePointsInOrder) {
 INSTANTIATE_TEST_SUITE_P(Bezier, Curve, ::testing::ValuesIn(kCurveCases),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
 
-struct DepthCase {
+struct CountCase {
   std::string count;
   std::size_t segments;
 };
 
-// Count 76 is depth 9; 84 is depth 10, the bound; anything deeper is drawn at the bound.
-const DepthCase kDepthCases[] = {
-    {"0N", 4}, {"0O", 8}, {"24", 512}, {"2C", 1024}, {"2K", 1024}, {"ZZ", 1024},
-    {"1\x12", 1024},  // 36 - 37 = -1: count 65535, depth 8191
+// The count is the number of segments, up to the cap; anything larger is drawn at the cap.
+const CountCase kCountCases[] = {
+    {"04", 4}, {"1E", 50}, {"ZZ", 1295},
+    {"1\x12", scenova::kMaxCurveSegments},  // 36 - 37 = -1: count 65535
 };
 
-TEST(CurveDepth, IsTheCountOverEightClampedToTheBound) {
-  for (const auto& c : kDepthCases) {
+TEST(CurveCount, IsTheNumberOfSegmentsUpToTheCap) {
+  for (const auto& c : kCountCases) {
     commands_test::CommandHarness h;
     h.run('Z', kWave + c.count);
     const auto calls = h.take();
@@ -76,17 +78,18 @@ TEST(CurveDepth, IsTheCountOverEightClampedToTheBound) {
   }
 }
 
-TEST(CurveDepth, DeepRequestsDrawTheCurveAtTheBound) {
-  testing_support::RecordingDevice deep, bound;
-  scenova::drawCurve(deep, 0, 0, 0, 639, 639, 0, 639, 349, 8191);
-  scenova::drawCurve(bound, 0, 0, 0, 639, 639, 0, 639, 349, scenova::kMaxCurveDepth);
-  EXPECT_EQ(deep.calls, bound.calls);
+TEST(CurveCount, LargerCountsDrawTheCurveAtTheCap) {
+  testing_support::RecordingDevice large, cap;
+  const scenova::CurvePoints far{0, 0, 0, 639, 639, 0, 639, 349};
+  scenova::drawCurve(large, far, 65535);
+  scenova::drawCurve(cap, far, scenova::kMaxCurveSegments);
+  EXPECT_EQ(large.calls, cap.calls);
 }
 
 // Text drawn next at the current position starts where the curve ended.
 TEST(Curve, LeavesTheCurrentPositionAtTheFourthPoint) {
   commands_test::CommandHarness h;
-  h.run('Z', kWave + "0G");
+  h.run('Z', kWave + "03");
   h.run('T', "Hi");
   const auto calls = h.take();
   EXPECT_EQ(calls.back(), "outtext(Hi)");

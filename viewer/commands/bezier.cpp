@@ -1,5 +1,5 @@
-// Bezier curves by de Casteljau halving at one half, with truncating fixed-point averages, walked with
-// an explicit stack so that no input can make the call stack deep.
+// Bezier curves as the art of the time was drawn: the count is the number of straight segments, and each
+// segment ends at the cubic's point for an even step of its parameter, truncated to the pixel.
 #include "viewer/commands/bezier.h"
 
 #include <algorithm>
@@ -10,52 +10,40 @@ namespace scenova {
 
 namespace {
 
-struct CurvePiece {
-  std::array<FixedPoint, 4> p;
-  unsigned depth = 0;
-};
+// The points are convex combinations of 0 .. 65535, so the value fits; the low 16 bits go to the library.
+int16_t toPixel(double v) { return static_cast<int16_t>(static_cast<uint16_t>(static_cast<int32_t>(v))); }
 
-FixedPoint average(FixedPoint a, FixedPoint b) { return {(a.x + b.x) >> 1, (a.y + b.y) >> 1}; }
-
-// Whole pixels, fraction dropped (values are non-negative); the low 16 bits go to the library.
-int16_t toPixel(uint32_t fixed) { return static_cast<int16_t>(static_cast<uint16_t>(fixed >> 8)); }
+double cubic(double t, double a, double b, double c, double d) {
+  // This order of the terms is the one whose rounding matches the reference pictures: a point whose exact
+  // value is a whole number can come out just below it and truncate one pixel lower, as theirs did.
+  const double u = 1.0 - t;
+  return u * u * u * a + 3 * t * u * u * b + 3 * t * t * u * c + t * t * t * d;
+}
 
 }  // namespace
 
-void subdivide(bgi::GraphicsDevice& device, const std::array<FixedPoint, 4>& points, unsigned depth) {
-  // Each step pops one piece and pushes its two halves, so the stack never holds more than depth + 1.
-  std::array<CurvePiece, kMaxCurveDepth + 1> stack;
-  std::size_t top = 0;
-  stack[top++] = {points, std::min(depth, kMaxCurveDepth)};
-  while (top > 0) {
-    const CurvePiece piece = stack[--top];
-    const auto& [a, b, c, d] = piece.p;
-    if (piece.depth == 0) {
-      device.lineto(toPixel(d.x), toPixel(d.y));
-      continue;
-    }
-    const FixedPoint ab = average(a, b), bc = average(b, c), cd = average(c, d);
-    const FixedPoint abc = average(ab, bc), bcd = average(bc, cd);
-    const FixedPoint m = average(abc, bcd);
-    // The far half goes below the near half, so the near half is drawn first.
-    stack[top++] = {{m, bcd, cd, d}, piece.depth - 1};
-    stack[top++] = {{a, ab, abc, m}, piece.depth - 1};
-  }
+void curvePointAt(const CurvePoints& c, uint32_t k, uint32_t n, int16_t& x, int16_t& y) {
+  const double t = static_cast<double>(k) / n;
+  x = toPixel(cubic(t, c.x1, c.x2, c.x3, c.x4));
+  y = toPixel(cubic(t, c.y1, c.y2, c.y3, c.y4));
 }
 
-void drawCurve(bgi::GraphicsDevice& device, uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint16_t x3,
-               uint16_t y3, uint16_t x4, uint16_t y4, unsigned depth) {
-  device.moveto(static_cast<int16_t>(x1), static_cast<int16_t>(y1));
-  auto fixed = [](uint16_t x, uint16_t y) { return FixedPoint{uint32_t{x} << 8, uint32_t{y} << 8}; };
-  subdivide(device, {fixed(x1, y1), fixed(x2, y2), fixed(x3, y3), fixed(x4, y4)}, depth);
+void drawCurve(bgi::GraphicsDevice& device, const CurvePoints& c, uint16_t segments) {
+  const uint32_t n = std::clamp<uint32_t>(segments, 1, kMaxCurveSegments);
+  device.moveto(static_cast<int16_t>(c.x1), static_cast<int16_t>(c.y1));
+  for (uint32_t k = 1; k <= n; ++k) {
+    int16_t x = 0, y = 0;
+    curvePointAt(c, k, n, x, y);
+    device.lineto(x, y);
+  }
 }
 
 // Coordinates and count are unsigned: a negative field counts as 65536 plus its value.
 void commandCurve(ViewerContext& ctx, const ScriptCommand& cmd) {
   if (cmd.length != 18) return;
   auto field = [&cmd](int offset) { return static_cast<uint16_t>(megaNumAt(cmd.text, offset)); };
-  drawCurve(ctx.device, field(0), field(2), field(4), field(6), field(8), field(10), field(12), field(14),
-            field(16) >> 3);
+  const CurvePoints points{field(0), field(2), field(4), field(6), field(8), field(10), field(12), field(14)};
+  drawCurve(ctx.device, points, field(16));
 }
 
 }  // namespace scenova

@@ -1,7 +1,6 @@
-// Cubic Bezier curves drawn as chains of straight segments, found by halving the curve in fixed point.
+// Cubic Bezier curves drawn as a chain of straight segments, one per step of the "Z" command's count.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "viewer/graphics/graphics_device.h"
@@ -9,25 +8,25 @@
 
 namespace scenova {
 
-// The deepest halving drawn: deeper requests (a count field reaches depth 8191) are clamped to it.
-// Depth 10 gives 1,024 segments, more than the screen is wide, so a deeper curve would look the same;
-// the worst case is then 2,047 subdivision steps and 1,024 line calls, far below a millisecond.
-inline constexpr unsigned kMaxCurveDepth = 10;
+// The most segments one curve is drawn with: a count field can say 65535 (a field read as unsigned), but
+// past a few hundred segments a curve on a 640-pixel screen looks the same. The cap bounds one command's
+// cost to 4,096 line calls.
+inline constexpr uint16_t kMaxCurveSegments = 4096;
 
-// A coordinate times 256: 8 fraction bits. Inputs are below 2^24, so the sum of two stays below 2^25.
-struct FixedPoint {
-  uint32_t x = 0;
-  uint32_t y = 0;
+// The four control points of one curve, as the command's unsigned fields give them.
+struct CurvePoints {
+  uint16_t x1, y1, x2, y2, x3, y3, x4, y4;
 };
 
-// moveto the first point, then 2^depth segments ending at the fourth; depth is clamped to kMaxCurveDepth.
-void drawCurve(bgi::GraphicsDevice& device, uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint16_t x3,
-               uint16_t y3, uint16_t x4, uint16_t y4, unsigned depth);
+// The curve's point at step k of n (0 <= k <= n, n >= 1): the cubic at t = k / n, computed in double
+// precision and truncated to whole pixels. Step 0 is (x1, y1) and step n is (x4, y4), exactly.
+void curvePointAt(const CurvePoints& c, uint32_t k, uint32_t n, int16_t& x, int16_t& y);
 
-// lineto the curve's points at k / 2^depth, k = 1 .. 2^depth, nearest the start first; depth is clamped.
-void subdivide(bgi::GraphicsDevice& device, const std::array<FixedPoint, 4>& points, unsigned depth);
+// moveto the first point, then lineto the curve's points at steps 1 .. segments. Counts 0 and 1 both
+// draw one straight line to the fourth point; counts above kMaxCurveSegments are drawn at the cap.
+void drawCurve(bgi::GraphicsDevice& device, const CurvePoints& c, uint16_t segments);
 
-// Level-0 "Z": four control points and a count whose eighth is the curve depth.
+// Level-0 "Z": four control points and the number of segments.
 void commandCurve(ViewerContext& ctx, const ScriptCommand& cmd);
 
 }  // namespace scenova
