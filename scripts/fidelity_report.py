@@ -17,6 +17,23 @@ import tempfile
 LEVEL0 = set("=@ABCEFILOPQRSTVWXYZacimopsv")
 LEVEL1 = set("CIPBU")
 HARMLESS = {"0#", "0w", "1K", "1M"}  # end marks, text windows, mouse fields: nothing drawn
+FILLERS = set("BFIiop")  # level-0 commands that paint with the fill style
+
+
+def reset_matters(commands):
+    """The reference program's `*` reset set the fill colour to 15, where Scenova's reset leaves 7: a file
+    that paints with the fill style after `*` before choosing its own relies on that reset."""
+    after_reset = False
+    for level, letter, _ in commands:
+        if level != 0:
+            continue
+        if letter == "*":
+            after_reset = True
+        elif letter in "Ss":
+            after_reset = False
+        elif after_reset and letter in FILLERS:
+            return True
+    return False
 
 
 def read_commands(data):
@@ -68,6 +85,8 @@ def classify(path):
         known = (level == 0 and letter in LEVEL0) or (level == 1 and letter in LEVEL1)
         if not known and key not in HARMLESS and not (key == "0*" and index < 3):
             unknown.add(key.replace("\x1b", "ESC"))
+    if reset_matters(commands):
+        unknown.add("0*")
     return sorted(unknown), stroked, outside_text
 
 
@@ -96,6 +115,7 @@ def main():
     parser.add_argument("--notes", required=True)
     parser.add_argument("--diff-dir", required=True)
     args = parser.parse_args()
+    args.shared = os.path.abspath(args.shared)
     notes = {}
     if os.path.exists(args.notes):
         for line in open(args.notes):

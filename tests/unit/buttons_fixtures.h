@@ -46,6 +46,21 @@ class ScratchDir {
   std::filesystem::path path_, previous_;
 };
 
+// Makes a folder the current directory for a test's lifetime, as the viewer's icon names are read from it.
+class InDirectory {
+ public:
+  explicit InDirectory(const std::filesystem::path& dir) : previous_(std::filesystem::current_path()) {
+    std::filesystem::current_path(dir);
+  }
+  ~InDirectory() {
+    std::error_code ec;
+    std::filesystem::current_path(previous_, ec);
+  }
+
+ private:
+  std::filesystem::path previous_;
+};
+
 // An ImageBlock of width x height pixels with every pixel's colour given by colourAt(x, y),
 // planes in the order 8, 4, 2, 1, followed by the two spare bytes.
 template <typename ColourAt>

@@ -46,4 +46,46 @@ TEST(DosPathSteps, DotAndDotDotAreReadAsDosReadsThem) {
   }
 }
 
+// Names a script writes may reach only the current directory and the folders below it: a file outside,
+// named from the root or by climbing with "..", is not found, even though it exists.
+TEST(DosPathSteps, ScriptNamesStayBelowTheCurrentDirectory) {
+  ScratchDir dir;
+  fs::create_directories("cwd/Art");
+  writeFile("OUTSIDE.ICN", {1});
+  writeFile("cwd/Art/Btn.icn", {2});
+  writeFile("cwd/TOP.ICN", {3});
+  fs::current_path("cwd");
+  std::string rooted = (dir.path() / "OUTSIDE.ICN").string();
+  for (char& c : rooted) c = c == '/' ? '\\' : c;
+  struct Case {
+    std::string name;
+    const char* expected;  // nullptr: nothing found
+  };
+  const Case cases[] = {
+      {"TOP.ICN", "TOP.ICN"},
+      {"C:TOP.ICN", "TOP.ICN"},  // the drive is ignored
+      {"art\\btn.icn", "Art/Btn.icn"},
+      {"ART\\..\\TOP.ICN", "TOP.ICN"},  // out of a folder it entered: still inside
+      {".\\TOP.ICN", "TOP.ICN"},
+      {"..\\OUTSIDE.ICN", nullptr},
+      {"ART\\..\\..\\OUTSIDE.ICN", nullptr},
+      {"../cwd/TOP.ICN", nullptr},  // even when the climb comes back in
+      {rooted, nullptr},
+      {"C:" + rooted, nullptr},
+      {"\\TOP.ICN", nullptr},
+      {"/", nullptr},
+  };
+  for (const Case& c : cases) {
+    const auto found = scenova::resolveDosNameBelowCurrentDirectory(c.name);
+    if (c.expected == nullptr) {
+      EXPECT_FALSE(found.has_value()) << c.name << " -> " << found.value_or("").string();
+    } else {
+      ASSERT_TRUE(found.has_value()) << c.name;
+      EXPECT_TRUE(fs::equivalent(*found, c.expected)) << c.name << " -> " << found->string();
+    }
+  }
+  // The file mask a user gives is not confined: the same outside name is found from the root.
+  EXPECT_TRUE(resolveDosName(rooted).has_value());
+}
+
 }  // namespace

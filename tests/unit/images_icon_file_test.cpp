@@ -62,6 +62,17 @@ TEST(IconFile, OnlyRegularFilesAreOpened) {
   EXPECT_EQ(loadIconFile("\\").outcome, IconLoad::NotOpened);
 }
 
+// A script's icon name cannot reach a file outside the current directory, which the file mask can.
+TEST(IconFile, FilesOutsideTheCurrentDirectoryAreNotOpened) {
+  ScratchDir dir;
+  writeFile("OUTSIDE.ICN", smallBlock());
+  std::filesystem::create_directory("cwd");
+  buttons_test::InDirectory in("cwd");
+  EXPECT_EQ(loadIconFile("..\\OUTSIDE.ICN").outcome, IconLoad::NotOpened);
+  EXPECT_EQ(loadIconFile((dir.path() / "OUTSIDE.ICN").string()).outcome, IconLoad::NotOpened);
+  EXPECT_EQ(loadIconFile("..\\cwd\\..\\OUTSIDE.ICN").outcome, IconLoad::NotOpened);
+}
+
 TEST(DosNames, FoundWhateverTheCaseWithBackslashesAndDrive) {
   ScratchDir dir;
   std::filesystem::create_directories("Art/Sub");
@@ -107,8 +118,10 @@ TEST(IconFile, CorpusIconsLoadWhole) {
   const auto shared = buttons_test::sharedDir();
   if (!shared) GTEST_SKIP() << "no corpus";
   int loaded = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(*shared / "corpus" / "icons")) {
-    const auto icon = loadIconFile(entry.path().string());
+  const auto icons = std::filesystem::absolute(*shared / "corpus" / "icons");
+  buttons_test::InDirectory in(icons);
+  for (const auto& entry : std::filesystem::directory_iterator(icons)) {
+    const auto icon = loadIconFile(entry.path().filename().string());
     ASSERT_EQ(icon.outcome, IconLoad::Loaded) << entry.path();
     EXPECT_EQ(icon.block.size(), std::filesystem::file_size(entry.path()));
     ++loaded;

@@ -127,13 +127,15 @@ TEST_F(ImagePixels, CorpusIconsDrawAsTheyAreStored) {
   const auto shared = buttons_test::sharedDir();
   if (!shared) GTEST_SKIP() << "no corpus";
   int drawn = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(*shared / "corpus" / "icons")) {
-    const auto icon = scenova::loadIconFile(entry.path().string());
+  const auto icons = std::filesystem::absolute(*shared / "corpus" / "icons");
+  buttons_test::InDirectory in(icons);
+  for (const auto& entry : std::filesystem::directory_iterator(icons)) {
+    const auto icon = scenova::loadIconFile(entry.path().filename().string());
     ASSERT_EQ(icon.outcome, scenova::IconLoad::Loaded) << entry.path();
     const int width = scenova::imageWidthWord(icon.block) + 1, height = scenova::imageHeightWord(icon.block) + 1;
     if (width > 640) continue;
     dev.cleardevice();
-    run('I', "000000000" + entry.path().string());
+    run('I', "000000000" + entry.path().filename().string());
     for (int y = 0; y < std::min(height, 350); ++y)
       for (int x = 0; x < width; ++x)
         ASSERT_EQ(at(x, y), blockPixel(icon.block, x, y)) << entry.path() << " " << x << "," << y;

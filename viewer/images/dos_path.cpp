@@ -72,14 +72,17 @@ bool stepsInPlace(fs::path& path, const std::string& component) {
   return true;
 }
 
-}  // namespace
+bool isSeparator(char c) { return c == '\\' || c == '/'; }
 
-std::optional<fs::path> resolveDosName(std::string_view name) {
+std::optional<fs::path> resolve(std::string_view name, bool belowCurrentDirectory) {
   if (name.size() >= 2 && name[1] == ':' && isAsciiLetter(name[0])) name.remove_prefix(2);  // drive
   if (name.empty()) return std::nullopt;
   fs::path path;
   Listings listings;
-  if (name.front() == '\\' || name.front() == '/') path = "/";
+  if (isSeparator(name.front())) {
+    if (belowCurrentDirectory) return std::nullopt;
+    path = "/";
+  }
   size_t start = 0;
   while (start <= name.size()) {
     size_t end = name.find_first_of("\\/", start);
@@ -88,6 +91,8 @@ std::optional<fs::path> resolveDosName(std::string_view name) {
     start = end + 1;
     if (component.empty()) continue;  // doubled or leading separators
     if (stepsInPlace(path, component)) continue;
+    // ".." from the current directory itself climbs out of it.
+    if (belowCurrentDirectory && component == "..") return std::nullopt;
     std::optional<fs::path> next = findEntry(path, component, listings);
     // A long name reaches the file DOS would have opened: its 8.3 form.
     if (!next && shortForm(component) != component) next = findEntry(path, shortForm(component), listings);
@@ -97,8 +102,14 @@ std::optional<fs::path> resolveDosName(std::string_view name) {
   if (path.empty() || path == "/") return std::nullopt;
   // A trailing separator names a folder, never a file.
   std::error_code ec;
-  if ((name.back() == '\\' || name.back() == '/') && !fs::is_directory(path, ec)) return std::nullopt;
+  if (isSeparator(name.back()) && !fs::is_directory(path, ec)) return std::nullopt;
   return path;
 }
+
+}  // namespace
+
+std::optional<fs::path> resolveDosName(std::string_view name) { return resolve(name, false); }
+
+std::optional<fs::path> resolveDosNameBelowCurrentDirectory(std::string_view name) { return resolve(name, true); }
 
 }  // namespace scenova

@@ -14,4 +14,9 @@ namespace scenova {
 // Returns the path of an existing entry, or nothing.
 std::optional<std::filesystem::path> resolveDosName(std::string_view name);
 
+// As resolveDosName, for names that a script writes: they may only name entries at or below the current
+// directory, so a name from the root ("\\X" or "C:\\X") or one whose ".." climbs above the current
+// directory names nothing. A symbolic link inside it is followed, as the user placed it there.
+std::optional<std::filesystem::path> resolveDosNameBelowCurrentDirectory(std::string_view name);
+
 }  // namespace scenova

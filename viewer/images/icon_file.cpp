@@ -33,7 +33,7 @@ std::streamoff fileLength(std::ifstream& in) {
 
 IconFile loadIconFile(std::string_view name) {
   IconFile icon;
-  const auto path = resolveDosName(name);
+  const auto path = resolveDosNameBelowCurrentDirectory(name);
   std::error_code ec;
   if (!path || !std::filesystem::is_regular_file(*path, ec)) return icon;
   std::ifstream in(*path, std::ios::in | std::ios::binary);
