@@ -114,15 +114,16 @@ class RegionFinder {
     return {y, left, right, 0, 0, -1};
   }
 
-  // Marks every pixel of the run as listed (a run is listed whole or not at all), paints it and
-  // queues it. Painting at once is safe: later searches stop at the border pixels that bound each
-  // run on the screen as it was, before they could reach a painted one.
+  // Marks the run as listed, paints it and queues it. Painting at once is safe: later searches
+  // stop at the border pixels that bound each run on the screen as it was, before they could
+  // reach a painted one.
   [[gnu::always_inline]] void list(const Run& r) {
     mark(r);
     paint_.fill(screen_, r.y, r.left, r.right);
     runs_.push(r);
   }
 
+  // Marks every pixel of the run as listed: a run is listed whole or not at all.
   [[gnu::always_inline]] void mark(const Run& r) {
     uint64_t* bits = listedRow(r.y);
     const int firstWord = r.left / 64, lastWord = r.right / 64;
