@@ -135,12 +135,13 @@ struct FilledRunCase {
   bool spreads;     // the fill reaches the rows below the band
 };
 
-// A run that already shows what the fill paints (a whole row of the box) stops the fill: the rows
-// beyond it stay as they were. A run that differs anywhere is filled and passed through.
+// A solid fill stops at a run already all of its colour (a whole row of the box): the rows beyond it
+// stay as they were. A run that differs anywhere is filled and passed through, and a patterned fill
+// passes through every run, even one that already shows the pattern.
 TEST_F(DeviceFloodFill, RunAlreadyShowingTheFillStopsIt) {
   const FilledRunCase cases[] = {{"solid, band of its colour", false, 0, false},
                                  {"solid, band one pixel off", false, 2, true},
-                                 {"pattern, band showing it", true, 0, false},
+                                 {"pattern, band showing it", true, 0, true},
                                  {"pattern, band of its colour only", true, 1, true},
                                  {"pattern, band one pixel off", true, 2, true}};
   const uint8_t halves[8] = {0xF0, 0xF0, 0xF0, 0xF0, 0xF0, 0xF0, 0xF0, 0xF0};

@@ -4,9 +4,10 @@
 // Each run is listed once (its pixels are marked), so the work is bounded by the screen whatever
 // the pattern paints, and the fill always ends. Runs wait on an explicit stack (at most one entry
 // per run), never on the call stack.
-// A run next to the filled ones that already shows exactly what the fill would paint there counts
-// as filled before: the fill neither paints it nor spreads through it (the reference pictures
-// show fills stopping at such runs, e.g. a solid fill at a row already of its colour).
+// A fill of one colour (solid, or any pattern in colour 0) treats a run next to the filled ones that
+// is already all of that colour as filled before: it neither paints it nor spreads through it, as
+// the reference pictures show at rows already of the fill's colour. Patterned fills enter every run,
+// so a sparse pattern over a black area fills all of it.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -165,7 +166,7 @@ class RegionFinder {
       r.parentDir = parent.y - y;
       r.parentLeft = parent.left;
       r.parentRight = parent.right;
-      if (paint_.shows(screen_, y, r.left, r.right)) {
+      if (paint_.paintsOneColour() && paint_.shows(screen_, y, r.left, r.right)) {
         mark(r);  // filled before: listed, so that it is not looked at again, but not entered
       } else {
         list(r);
