@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "viewer/graphics/flood_fill_memory.h"
 #include "viewer/graphics/framebuffer.h"
 #include "viewer/graphics/graphics_device.h"
 
@@ -107,6 +108,7 @@ class BgiDevice final : public GraphicsDevice {
   Framebuffer screen_;
   std::array<const StrokeFont*, kStrokedFontCount + 1> fonts_{};  // index = font number
   int16_t registeredFonts_ = 0;
+  FloodFillMemory fillMemory_;
 };
 
 }  // namespace bgi

@@ -34,11 +34,17 @@ struct Run {
 // field, as it was written, keeps the processor from stalling on a wide load over narrow stores.
 class RunStack {
  public:
+  // The stack lives in `fields`, which keeps its room from one fill to the next.
+  explicit RunStack(std::vector<int>& fields) : fields_(fields) {
+    if (fields_.size() < kFields * kFirstCapacity) fields_.resize(kFields * kFirstCapacity);
+    capacity_ = fields_.size() / kFields;
+  }
+
   bool empty() const { return size_ == 0; }
 
   void push(const Run& r) {
     if (size_ == capacity_) [[unlikely]] grow();
-    int* f = fields_.get();
+    int* f = fields_.data();
     const std::size_t i = size_++;
     f[i] = r.y;
     f[capacity_ + i] = r.left;
@@ -49,34 +55,37 @@ class RunStack {
   }
 
   Run pop() {
-    const int* f = fields_.get();
+    const int* f = fields_.data();
     const std::size_t i = --size_;
     return {f[i], f[capacity_ + i], f[2 * capacity_ + i], f[3 * capacity_ + i], f[4 * capacity_ + i],
             f[5 * capacity_ + i]};
   }
 
  private:
-  static constexpr std::size_t kFields = 6;
+  static constexpr std::size_t kFields = 6, kFirstCapacity = 1024;
 
   // Doubles the room; the stack never holds more than one entry per run of the screen.
   [[gnu::noinline]] void grow() {
-    auto bigger = std::make_unique_for_overwrite<int[]>(kFields * 2 * capacity_);
+    std::vector<int> bigger(kFields * 2 * capacity_);
     for (std::size_t k = 0; k < kFields; ++k) {
-      std::copy_n(fields_.get() + k * capacity_, size_, bigger.get() + k * 2 * capacity_);
+      std::copy_n(fields_.data() + k * capacity_, size_, bigger.data() + k * 2 * capacity_);
     }
-    fields_ = std::move(bigger);
+    fields_.swap(bigger);
     capacity_ *= 2;
   }
 
-  std::size_t capacity_ = 1024, size_ = 0;
-  std::unique_ptr<int[]> fields_ = std::make_unique_for_overwrite<int[]>(kFields * capacity_);
+  std::vector<int>& fields_;
+  std::size_t capacity_ = 0, size_ = 0;
 };
 
 class RegionFinder {
  public:
-  RegionFinder(Framebuffer& screen, const ClipRect& clip, uint8_t border, const PatternRows& paint)
-      : screen_(screen), clip_(clip), border_(border), paint_(paint),
-        listed_(static_cast<std::size_t>(kScreenHeight) * kWords, 0) {}
+  RegionFinder(Framebuffer& screen, const ClipRect& clip, uint8_t border, const PatternRows& paint,
+               FloodFillMemory& memory)
+      : screen_(screen), clip_(clip), border_(border), paint_(paint), listed_(memory.listed),
+        runs_(memory.runFields) {
+    listed_.assign(static_cast<std::size_t>(kScreenHeight) * kWords, 0);
+  }
 
   // Fills every run connected to the seed, which must be inside the clip and not the border colour.
   void fill(int x, int y) {
@@ -110,7 +119,13 @@ class RegionFinder {
     const uint8_t* p = row(y);
     int left = x;
     while (searchLeft && left > clip_.left && p[left - 1] != border_) --left;
-    const void* stop = std::memchr(p + x, border_, static_cast<std::size_t>(clip_.right - x + 1));
+    // Short runs are common where a pattern of border pixels covers the screen: look at a few
+    // pixels before paying for a library search.
+    constexpr int kNear = 4;
+    for (int right = x; right < std::min(x + kNear, clip_.right); ++right)
+      if (p[right + 1] == border_) return {y, left, right, 0, 0, -1};
+    if (x + kNear >= clip_.right) return {y, left, clip_.right, 0, 0, -1};
+    const void* stop = std::memchr(p + x + kNear, border_, static_cast<std::size_t>(clip_.right - x - kNear + 1));
     const int right = stop ? static_cast<int>(static_cast<const uint8_t*>(stop) - p) - 1 : clip_.right;
     return {y, left, right, 0, 0, -1};
   }
@@ -179,7 +194,7 @@ class RegionFinder {
   ClipRect clip_;
   uint8_t border_;
   const PatternRows& paint_;
-  std::vector<uint64_t> listed_;  // a bit per pixel: its run is listed
+  std::vector<uint64_t>& listed_;  // a bit per pixel: its run is listed
   RunStack runs_;
 };
 
@@ -192,7 +207,7 @@ void BgiDevice::floodfill(int16_t x, int16_t y, int16_t border) {
   const auto borderColor = static_cast<uint8_t>(border & 0x0F);
   if (clip.empty() || !clip.contains(ax, ay) || screen_.at(ax, ay) == borderColor) return;
   const PatternRows rows(state_);
-  RegionFinder(screen_, clip, borderColor, rows).fill(ax, ay);
+  RegionFinder(screen_, clip, borderColor, rows, fillMemory_).fill(ax, ay);
 }
 
 }  // namespace bgi
