@@ -14,19 +14,26 @@ namespace {
 using Pixels = std::set<std::pair<int, int>>;
 
 // The plain incremental ellipse, one quadrant from (0, b), y up: each step takes the next
-// pixel with the smaller residual |F|.
+// pixel with the smaller residual |F|, where F is the equation divided by the shorter radius
+// squared with the squared-radius ratio in hundredths, rounded down. Pixels stop at a.
 Pixels steppedQuadrant(long long a, long long b) {
+  using Wide = __int128;
+  const Wide ca = a >= b ? 100 : 100 * b * b / (a * a), cb = a >= b ? 100 * a * a / (b * b) : 100;
+  const Wide cc = a >= b ? 100 * a * a : 100 * b * b;
   Pixels out;
   long long x = 0, y = b;
-  auto f = [&](long long px, long long py) { return b * b * px * px + a * a * py * py - a * a * b * b; };
-  while (b * b * x < a * a * y) {
+  auto f = [&](long long px, long long py) {
+    const Wide v = ca * px * px + cb * py * py - cc;
+    return v < 0 ? -v : v;
+  };
+  while (ca * x < cb * y) {
     out.emplace(x, y);
-    if (std::llabs(f(x + 1, y - 1)) < std::llabs(f(x + 1, y))) --y;
+    if (f(x + 1, y - 1) < f(x + 1, y)) --y;
     ++x;
   }
   for (; y >= 0; --y) {
     out.emplace(x, y);
-    if (std::llabs(f(x + 1, y - 1)) < std::llabs(f(x, y - 1))) ++x;
+    if (x < a && f(x + 1, y - 1) < f(x, y - 1)) ++x;
   }
   return out;
 }
