@@ -122,9 +122,22 @@ TEST(ArcSweep, EndsAtTheRoundedDownVertices) {
   EXPECT_TRUE(bgi::ArcSweep(216, 72, 120, 47).contains(38, 45));
   EXPECT_FALSE(bgi::ArcSweep(216, 72, 120, 47).contains(37, 45));
   // A one-degree arc on a tiny circle whose vertices coincide stays a single direction.
-  const bgi::ArcSweep tiny(10, 11, 2, 2);
+  const bgi::ArcSweep tiny(0, 1, 2, 2);
   EXPECT_TRUE(tiny.contains(2, 0));
   EXPECT_FALSE(tiny.contains(-2, 0));
+  EXPECT_FALSE(tiny.contains(0, 2));
+}
+
+TEST(ArcSweep, PointsBeyondTheStartVertexOnItsDirectionAreOutside) {
+  // 15 x 11 from 4 degrees: the start vertex (14, 0) lies inside the curve, whose pixel (15, 0)
+  // is not part of the arc; (15, 1) is.
+  const bgi::ArcSweep from4(4, 204, 15, 11);
+  EXPECT_FALSE(from4.contains(15, 0));
+  EXPECT_TRUE(from4.contains(14, 0));
+  EXPECT_TRUE(from4.contains(15, 1));
+  // The same pixel is inside an arc that starts exactly at 0 degrees, or that ends at 4.
+  EXPECT_TRUE(bgi::ArcSweep(0, 204, 15, 11).contains(15, 0));
+  EXPECT_TRUE(bgi::ArcSweep(300, 4, 15, 11).contains(15, 0));
 }
 
 struct VertexCase {

@@ -76,6 +76,10 @@ TEST(DeviceConics, PixelsTheReferenceScreensShow) {
       {"arc 216..72 leaves 180 out", 120, 120, 216, 72, 1, -120, 0, false},
       {"ellipse arc 216..72 end", 120, 47, 216, 72, 1, 38, -45, true},
       {"ellipse arc 216..72 past the end", 120, 47, 216, 72, 1, 37, -45, false},
+      // An arc from 4 degrees starts at the vertex (14, 0), inside the curve: its row-0 pixel
+      // (15, 0) is left out, the next row's pixel drawn.
+      {"arc 4..204 leaves the row-0 pixel", 15, 11, 4, 204, 1, 15, 0, false},
+      {"arc 4..204 next row", 15, 11, 4, 204, 1, 15, -1, true},
       // Thick curves: strokes between rounded-down whole-degree vertices, so the top of a
       // thick circle sits one row lower than its bottom sits below the centre.
       {"thick top at centre column", 144, 144, 0, 360, 3, 0, -145, true},

@@ -119,6 +119,7 @@ ArcSweep::ArcSweep(int startDeg, int endDeg, int a, int b) : a_(a), b_(b) {
   sweep_ = end - start_;
   if (full()) return;
   const ConicPoint s = ellipseVertex(start_, a, b), e = ellipseVertex(start_ + sweep_, a, b);
+  first_ = s;
   from_ = parameterAngle(s.x, s.y, a, b);
   span_ = parameterAngle(e.x, e.y, a, b) - from_;
   if (span_ < 0) span_ += 360.0;
@@ -127,8 +128,22 @@ ArcSweep::ArcSweep(int startDeg, int endDeg, int a, int b) : a_(a), b_(b) {
   if (sweep_ >= 180 && span_ < 90.0) span_ = 360.0;
 }
 
+namespace {
+// Is (x, y) on the very direction of the vertex v, but further out? The vertices are rounded
+// down, so one may fall a pixel inside the curve: an arc starting at 4 degrees on an ellipse
+// 15 wide starts at (14, 0), and the curve's own pixel (15, 0) lies before it.
+bool beyond(int x, int y, ConicPoint v) {
+  if (v.x == 0 && v.y == 0) return false;
+  const long long cross = static_cast<long long>(v.x) * y - static_cast<long long>(v.y) * x;
+  const long long dot = static_cast<long long>(v.x) * x + static_cast<long long>(v.y) * y;
+  return cross == 0 && dot > 0 && static_cast<long long>(x) * x + static_cast<long long>(y) * y >
+                                      static_cast<long long>(v.x) * v.x + static_cast<long long>(v.y) * v.y;
+}
+}  // namespace
+
 bool ArcSweep::contains(int x, int y) const {
   if (full() || (x == 0 && y == 0)) return true;
+  if (beyond(x, y, first_)) return false;
   double along = parameterAngle(x, y, a_, b_) - from_;
   if (along < 0) along += 360.0;
   return along <= span_;

@@ -67,7 +67,8 @@ class ArcSweep {
   bool full() const { return sweep_ >= 360; }
   int startDeg() const { return start_; }
   int endDeg() const { return start_ + sweep_; }  // may exceed 360
-  // Is the point (x, y) of the ellipse within the arc? The centre always is.
+  // Is the point (x, y) of the ellipse within the arc? The centre always is; a point on the
+  // start vertex's direction but beyond the vertex is not.
   bool contains(int x, int y) const;
   // The parameter angles where the arc begins and ends, 0 <= d < 360.
   double fromAngle() const { return from_; }
@@ -78,6 +79,7 @@ class ArcSweep {
   int start_ = 0;  // 0 .. 359
   int sweep_ = 0;  // 0 .. 360
   double from_ = 0.0, span_ = 360.0;
+  ConicPoint first_{0, 0};  // the start vertex
 };
 
 // The vertical radius a circle of horizontal radius r gets on the 640 x 350 screen.
