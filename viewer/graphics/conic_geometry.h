@@ -70,9 +70,6 @@ class ArcSweep {
   // Is the point (x, y) of the ellipse within the arc? The centre always is; a point on the
   // start vertex's direction but beyond the vertex is not.
   bool contains(int x, int y) const;
-  // The parameter angles where the arc begins and ends, 0 <= d < 360.
-  double fromAngle() const { return from_; }
-  double toAngle() const { return from_ + span_ >= 360.0 ? from_ + span_ - 360.0 : from_ + span_; }
 
  private:
   int a_, b_;
