@@ -37,7 +37,8 @@ void rayOf(int deg, int a, int b, long long& dx, long long& dy) {
 
 }  // namespace
 
-SliceRegion::SliceRegion(const ArcSweep& sweep, int a, int b) : sweep_(sweep.full() ? 360 : sweep.endDeg() - sweep.startDeg()) {
+SliceRegion::SliceRegion(const ArcSweep& sweep, int a, int b)
+    : sweep_(sweep.full() ? 360 : sweep.endDeg() - sweep.startDeg()) {
   rayOf(sweep.startDeg(), a, b, wsx_, wsy_);
   rayOf(sweep.endDeg(), a, b, wex_, wey_);
   const ConicPoint s = ellipseVertex(sweep.startDeg(), a, b), e = ellipseVertex(sweep.endDeg(), a, b);
