@@ -126,3 +126,42 @@ TEST_F(DeviceFloodFill, FullScreenWithAPattern) {
 }
 
 }  // namespace
+
+struct FilledRunCase {
+  const char* name;
+  bool patterned;   // user pattern 0xF0 on every row, else solid
+  int band;         // row 25 inside the box: 0 shows what the fill paints, 1 all fill colour,
+                    // 2 what the fill paints but one pixel off
+  bool spreads;     // the fill reaches the rows below the band
+};
+
+// A solid fill stops at a run already all of its colour (a whole row of the box): the rows beyond it
+// stay as they were. A run that differs anywhere is filled and passed through, and a patterned fill
+// passes through every run, even one that already shows the pattern.
+TEST_F(DeviceFloodFill, RunAlreadyShowingTheFillStopsIt) {
+  const FilledRunCase cases[] = {{"solid, band of its colour", false, 0, false},
+                                 {"solid, band one pixel off", false, 2, true},
+                                 {"pattern, band showing it", true, 0, true},
+                                 {"pattern, band of its colour only", true, 1, true},
+                                 {"pattern, band one pixel off", true, 2, true}};
+  const uint8_t halves[8] = {0xF0, 0xF0, 0xF0, 0xF0, 0xF0, 0xF0, 0xF0, 0xF0};
+  for (const FilledRunCase& c : cases) {
+    device.cleardevice();
+    device.setcolor(15);
+    device.rectangle(10, 10, 60, 40);
+    for (int16_t x = 11; x <= 59; ++x) {
+      const bool lit = !c.patterned || c.band == 1 || (x & 7) < 4;
+      device.putpixel(x, 25, lit ? 4 : 0);
+    }
+    if (c.band == 2) device.putpixel(37, 25, c.patterned ? 4 : 5);  // x & 7 = 5: the pattern paints 0
+    if (c.patterned) {
+      device.setfillpattern(halves, 4);
+    } else {
+      device.setfillstyle(bgi::SOLID_FILL, 4);
+    }
+    device.floodfill(30, 15, 15);
+    EXPECT_EQ(device.getpixel(32, 12), 4) << c.name;  // above the band: filled
+    EXPECT_EQ(device.getpixel(32, 35), c.spreads ? 4 : 0) << c.name;
+    EXPECT_EQ(device.getpixel(5, 5), 0) << c.name;
+  }
+}

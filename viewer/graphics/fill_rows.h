@@ -20,11 +20,24 @@ class PatternRows {
   explicit PatternRows(const DeviceState& state) {
     const auto& pattern = currentFillPattern(state);
     const auto color = static_cast<uint8_t>(state.fill.color);
+    const uint8_t first = (pattern[0] >> 7) & 1 ? color : 0;
     for (int r = 0; r < 8; ++r) {
       uint8_t cell[8];
-      for (int c = 0; c < 8; ++c) cell[c] = (pattern[r] >> (7 - c)) & 1 ? color : 0;
+      for (int c = 0; c < 8; ++c) {
+        cell[c] = (pattern[r] >> (7 - c)) & 1 ? color : 0;
+        oneColour_ = oneColour_ && cell[c] == first;
+      }
       for (int x = 0; x < kScreenWidth; x += 8) std::memcpy(&rows_[r][x], cell, 8);
     }
+  }
+
+  // Whether every pixel gets the same colour: a solid fill, or any pattern in colour 0.
+  bool paintsOneColour() const { return oneColour_; }
+
+  // Whether absolute pixels ax0..ax1 of row ay already show what fill() would paint there.
+  bool shows(const Framebuffer& screen, int ay, int ax0, int ax1) const {
+    const uint8_t* row = screen.pixels.data() + static_cast<std::size_t>(ay) * kScreenWidth;
+    return std::memcmp(row + ax0, &rows_[ay & 7][ax0], static_cast<std::size_t>(ax1 - ax0 + 1)) == 0;
   }
 
   // Paints absolute pixels ax0..ax1 of row ay; the caller has clipped them to the screen.
@@ -35,6 +48,7 @@ class PatternRows {
 
  private:
   std::array<std::array<uint8_t, kScreenWidth>, 8> rows_;
+  bool oneColour_ = true;
 };
 
 }  // namespace bgi

@@ -4,6 +4,10 @@
 // Each run is listed once (its pixels are marked), so the work is bounded by the screen whatever
 // the pattern paints, and the fill always ends. Runs wait on an explicit stack (at most one entry
 // per run), never on the call stack.
+// A fill of one colour (solid, or any pattern in colour 0) treats a run next to the filled ones that
+// is already all of that colour as filled before: it neither paints it nor spreads through it, as
+// the reference pictures show at rows already of the fill's colour. Patterned fills enter every run,
+// so a sparse pattern over a black area fills all of it.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -111,10 +115,17 @@ class RegionFinder {
     return {y, left, right, 0, 0, -1};
   }
 
-  // Marks every pixel of the run as listed (a run is listed whole or not at all), paints it and
-  // queues it. Painting at once is safe: later searches stop at the border pixels that bound each
-  // run on the screen as it was, before they could reach a painted one.
+  // Marks the run as listed, paints it and queues it. Painting at once is safe: later searches
+  // stop at the border pixels that bound each run on the screen as it was, before they could
+  // reach a painted one.
   [[gnu::always_inline]] void list(const Run& r) {
+    mark(r);
+    paint_.fill(screen_, r.y, r.left, r.right);
+    runs_.push(r);
+  }
+
+  // Marks every pixel of the run as listed: a run is listed whole or not at all.
+  [[gnu::always_inline]] void mark(const Run& r) {
     uint64_t* bits = listedRow(r.y);
     const int firstWord = r.left / 64, lastWord = r.right / 64;
     const uint64_t firstMask = ~uint64_t{0} << (r.left % 64);
@@ -126,8 +137,6 @@ class RegionFinder {
       for (int w = firstWord + 1; w < lastWord; ++w) bits[w] = ~uint64_t{0};
       bits[lastWord] |= lastMask;
     }
-    paint_.fill(screen_, r.y, r.left, r.right);
-    runs_.push(r);
   }
 
   // The first column from x on that is not listed (kScreenWidth if none).
@@ -157,7 +166,11 @@ class RegionFinder {
       r.parentDir = parent.y - y;
       r.parentLeft = parent.left;
       r.parentRight = parent.right;
-      list(r);
+      if (paint_.paintsOneColour() && paint_.shows(screen_, y, r.left, r.right)) {
+        mark(r);  // filled before: listed, so that it is not looked at again, but not entered
+      } else {
+        list(r);
+      }
       x = r.right + 2;  // r.right + 1 is the border colour or outside the clip
     }
   }
