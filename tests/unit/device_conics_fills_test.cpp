@@ -97,11 +97,39 @@ TEST(DeviceConicFills, SliceOfNoAngleLeavesOnlyItsCentre) {
   EXPECT_EQ(conics_test::litPixels(*d), (conics_test::Lit{{540, 315}}));
 }
 
-// The thick slice outline is the one-pixel arc widened across the curve, unlike the chained
-// strokes of a thick ellipse: pixels from the reference screen of pie 36..216, radius 29.
 struct Expect {
   int x, y, color;
 };
+
+// Above the centre a slice reaches one pixel past a steep edge line, to the pixels either side
+// of where the unrounded edge crosses the row; below it the fill stays within the edge lines.
+// Pixels from the reference screen of slices of radius 29.
+TEST(DeviceConicFills, SliceFillPokesPastSteepEdgesAboveTheCentreOnly) {
+  struct Slice {
+    int x, y, start, end, a, b;
+    Expect pixels[4];
+  };
+  const Slice slices[] = {
+      // 72..108: the edges end at (8, 27) and (-9, 27); the unrounded ones at (+-8.96, 27.58).
+      {468, 315, 72, 108, 29, 29, {{477, 288, kFill}, {478, 288, 0}, {477, 287, kOutline}, {459, 290, kFill}}},
+      // 36..144 on a tall ellipse: the right edge ends at (8, 17), unrounded (8.09, 17.05).
+      {468, 180, 36, 144, 10, 29, {{476, 165, kFill}, {475, 166, kOutline}, {476, 164, kOutline}, {477, 165, 0}}},
+      // 180..288: the edge to (8, -28) runs below the centre, and nothing passes it.
+      {396, 180, 180, 288, 29, 29, {{402, 199, 0}, {401, 199, kOutline}, {400, 199, kFill}, {397, 181, 0}}},
+  };
+  for (const auto& s : slices) {
+    auto d = fillDevice();
+    d->sector(static_cast<int16_t>(s.x), static_cast<int16_t>(s.y), static_cast<int16_t>(s.start),
+              static_cast<int16_t>(s.end), static_cast<int16_t>(s.a), static_cast<int16_t>(s.b));
+    for (auto e : s.pixels) {
+      EXPECT_EQ(d->getpixel(static_cast<int16_t>(e.x), static_cast<int16_t>(e.y)), e.color)
+          << s.start << ".." << s.end << " at " << e.x << "," << e.y;
+    }
+  }
+}
+
+// The thick slice outline is the one-pixel arc widened across the curve, unlike the chained
+// strokes of a thick ellipse: pixels from the reference screen of pie 36..216, radius 29.
 
 TEST(DeviceConicFills, ThickSliceOutlineWidensTheThinArc) {
   auto d = fillDevice();

@@ -14,19 +14,26 @@ namespace {
 using Pixels = std::set<std::pair<int, int>>;
 
 // The plain incremental ellipse, one quadrant from (0, b), y up: each step takes the next
-// pixel with the smaller residual |F|.
+// pixel with the smaller residual |F|, where F is the equation divided by the shorter radius
+// squared with the squared-radius ratio in hundredths, rounded down. Pixels stop at a.
 Pixels steppedQuadrant(long long a, long long b) {
+  using Wide = __int128;
+  const Wide ca = a >= b ? 100 : 100 * b * b / (a * a), cb = a >= b ? 100 * a * a / (b * b) : 100;
+  const Wide cc = a >= b ? 100 * a * a : 100 * b * b;
   Pixels out;
   long long x = 0, y = b;
-  auto f = [&](long long px, long long py) { return b * b * px * px + a * a * py * py - a * a * b * b; };
-  while (b * b * x < a * a * y) {
+  auto f = [&](long long px, long long py) {
+    const Wide v = ca * px * px + cb * py * py - cc;
+    return v < 0 ? -v : v;
+  };
+  while (ca * x < cb * y) {
     out.emplace(x, y);
-    if (std::llabs(f(x + 1, y - 1)) < std::llabs(f(x + 1, y))) --y;
+    if (f(x + 1, y - 1) < f(x + 1, y)) --y;
     ++x;
   }
   for (; y >= 0; --y) {
     out.emplace(x, y);
-    if (std::llabs(f(x + 1, y - 1)) < std::llabs(f(x, y - 1))) ++x;
+    if (x < a && f(x + 1, y - 1) < f(x, y - 1)) ++x;
   }
   return out;
 }
@@ -115,9 +122,22 @@ TEST(ArcSweep, EndsAtTheRoundedDownVertices) {
   EXPECT_TRUE(bgi::ArcSweep(216, 72, 120, 47).contains(38, 45));
   EXPECT_FALSE(bgi::ArcSweep(216, 72, 120, 47).contains(37, 45));
   // A one-degree arc on a tiny circle whose vertices coincide stays a single direction.
-  const bgi::ArcSweep tiny(10, 11, 2, 2);
+  const bgi::ArcSweep tiny(0, 1, 2, 2);
   EXPECT_TRUE(tiny.contains(2, 0));
   EXPECT_FALSE(tiny.contains(-2, 0));
+  EXPECT_FALSE(tiny.contains(0, 2));
+}
+
+TEST(ArcSweep, PointsBeyondTheStartVertexOnItsDirectionAreOutside) {
+  // 15 x 11 from 4 degrees: the start vertex (14, 0) lies inside the curve, whose pixel (15, 0)
+  // is not part of the arc; (15, 1) is.
+  const bgi::ArcSweep from4(4, 204, 15, 11);
+  EXPECT_FALSE(from4.contains(15, 0));
+  EXPECT_TRUE(from4.contains(14, 0));
+  EXPECT_TRUE(from4.contains(15, 1));
+  // The same pixel is inside an arc that starts exactly at 0 degrees, or that ends at 4.
+  EXPECT_TRUE(bgi::ArcSweep(0, 204, 15, 11).contains(15, 0));
+  EXPECT_TRUE(bgi::ArcSweep(300, 4, 15, 11).contains(15, 0));
 }
 
 struct VertexCase {

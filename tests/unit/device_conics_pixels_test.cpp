@@ -76,6 +76,10 @@ TEST(DeviceConics, PixelsTheReferenceScreensShow) {
       {"arc 216..72 leaves 180 out", 120, 120, 216, 72, 1, -120, 0, false},
       {"ellipse arc 216..72 end", 120, 47, 216, 72, 1, 38, -45, true},
       {"ellipse arc 216..72 past the end", 120, 47, 216, 72, 1, 37, -45, false},
+      // An arc from 4 degrees starts at the vertex (14, 0), inside the curve: its row-0 pixel
+      // (15, 0) is left out, the next row's pixel drawn.
+      {"arc 4..204 leaves the row-0 pixel", 15, 11, 4, 204, 1, 15, 0, false},
+      {"arc 4..204 next row", 15, 11, 4, 204, 1, 15, -1, true},
       // Thick curves: strokes between rounded-down whole-degree vertices, so the top of a
       // thick circle sits one row lower than its bottom sits below the centre.
       {"thick top at centre column", 144, 144, 0, 360, 3, 0, -145, true},
@@ -94,6 +98,49 @@ TEST(DeviceConics, PixelsTheReferenceScreensShow) {
     d->ellipse(320, 175, static_cast<int16_t>(r.start), static_cast<int16_t>(r.end), static_cast<int16_t>(r.a),
                static_cast<int16_t>(r.b));
     EXPECT_EQ(d->getpixel(static_cast<int16_t>(320 + r.dx), static_cast<int16_t>(175 + r.dy)) != 0, r.lit) << r.what;
+  }
+}
+
+// Pixels of one-pixel curves where the squared-radius ratio, kept in hundredths and rounded
+// down, lengthens the shorter radius: the curve bulges by up to 0.7 pixel between its ends.
+struct BulgeRule {
+  const char* what;
+  int a, b;  // b < 0: a circle of radius a
+  int cy;    // the centre is (320, cy)
+  int dx, dy;
+  bool lit;
+};
+
+TEST(DeviceConics, ShorterRadiusComesFromTheRatioInHundredths) {
+  const BulgeRule rules[] = {
+      // Circle 40: vertical radius 31, ratio 1.66 (exactly 1.6649); the curve is 31.05 high.
+      {"circle 40 column 30", 40, -1, 175, 30, -21, true},
+      {"circle 40 column 30 inner", 40, -1, 175, 30, -20, false},
+      // Circle 57: 44, ratio 1.67 (1.6782): 44.11 high.
+      {"circle 57 column 9", 57, -1, 175, 9, -44, true},
+      {"circle 57 column 9 inner", 57, -1, 175, 9, -43, false},
+      {"circle 57 column 30", 57, -1, 175, 30, -38, true},
+      // Circle 164: 127, ratio 1.66 (1.6676): 127.29 high; row 54 ends one column further out.
+      {"circle 164 row 54", 164, -1, 175, 149, -54, true},
+      {"circle 164 row 54 inner", 164, -1, 175, 148, -54, false},
+      // Circle 323: 250, ratio 1.66 (1.6693): 250.70 high, yet never above its radius.
+      {"circle 323 column 31", 323, -1, 60, 31, 250, true},
+      {"circle 323 column 31 inner", 323, -1, 60, 31, 249, false},
+      {"circle 323 never past its radius", 323, -1, 60, 0, 251, false},
+      {"circle 323 near its left end", 323, -1, 60, -319, 38, true},
+      {"circle 323 near its left end outer", 323, -1, 60, -320, 37, false},
+      // The same rule for ellipses given both radii: 128 x 99 is 99.05 high.
+      {"128x99 column 13", 128, 99, 175, 13, -99, true},
+      {"128x99 column 13 inner", 128, 99, 175, 13, -98, false},
+      // A tall ellipse takes the ratio the other way: 15 x 16 is 15.05 wide.
+      {"15x16 row 7", 15, 16, 175, 14, -7, true},
+      {"15x16 row 7 inner", 15, 16, 175, 13, -7, false},
+  };
+  for (const auto& r : rules) {
+    auto d = freshDevice();
+    if (r.b < 0) d->circle(320, static_cast<int16_t>(r.cy), static_cast<int16_t>(r.a));
+    else d->ellipse(320, static_cast<int16_t>(r.cy), 0, 360, static_cast<int16_t>(r.a), static_cast<int16_t>(r.b));
+    EXPECT_EQ(d->getpixel(static_cast<int16_t>(320 + r.dx), static_cast<int16_t>(r.cy + r.dy)) != 0, r.lit) << r.what;
   }
 }
 

@@ -1,4 +1,4 @@
-// Closed forms of the midpoint ellipse and the arc sweep test (see conic_geometry.h).
+// Closed forms of the stepped ellipse and the arc sweep test (see conic_geometry.h).
 #include "viewer/graphics/conic_geometry.h"
 
 #include <algorithm>
@@ -31,15 +31,27 @@ int lastTrue(int lo, int hi, Pred pred) {
 }  // namespace
 
 EllipseQuadrant::EllipseQuadrant(int a, int b) : a_(std::max(a, 0)), b_(std::max(b, 0)) {
-  // The incremental algorithm leaves the flat part at the first column whose pixel has
-  // b^2 x >= a^2 y; both sides only grow (x) or shrink (y) along the quadrant.
   if (b_ == 0) {  // a flat ellipse is a horizontal line; stepping would give only its centre
     xs_ = a_ + 1;
     ys_ = -1;
     return;
   }
+  constexpr int kHundredths = 100;
   const Wide aa = Wide{a_} * a_, bb = Wide{b_} * b_;
-  xs_ = lastTrue(0, a_, [&](int x) { return bb * x < aa * steppedY(x); }) + 1;
+  if (a_ == 0) {  // a vertical line: the plain equation b^2 x^2 + a^2 y^2 = a^2 b^2 is all zero
+    ca_ = bb;
+  } else if (a_ >= b_) {
+    ca_ = kHundredths;
+    cb_ = kHundredths * aa / bb;
+    cc_ = kHundredths * aa;
+  } else {
+    ca_ = kHundredths * bb / aa;
+    cb_ = kHundredths;
+    cc_ = kHundredths * bb;
+  }
+  // The incremental algorithm leaves the flat part at the first column whose pixel has
+  // A x >= B y; both sides only grow (x) or shrink (y) along the quadrant.
+  xs_ = lastTrue(0, a_, [&](int x) { return ca_ * x < cb_ * steppedY(x); }) + 1;
   ys_ = steppedY(xs_);
 }
 
@@ -50,22 +62,22 @@ int EllipseQuadrant::steppedY(int x) const {
   return x == 0 ? y : std::max(y, yForColumn(x - 1) - 1);
 }
 
-// The y of column x whose point lies nearest the curve by the residual |F(x, y)|, where
-// F(x, y) = b^2 x^2 + a^2 y^2 - a^2 b^2; a tie keeps the higher row. Since F grows with y,
-// y is still at or above the nearest row while F(x, y) + F(x, y - 1) <= 0.
+// The y of column x whose point lies nearest the curve by the residual |F(x, y)|; a tie keeps
+// the higher row. Since F grows with y, y is still at or above the nearest row while
+// F(x, y) + F(x, y - 1) <= 0. The stepping starts at (0, b) and never climbs, so y <= b even
+// where the curve runs higher.
 int EllipseQuadrant::yForColumn(int x) const {
-  const Wide aa = Wide{a_} * a_, bb = Wide{b_} * b_;
-  const Wide limit = 2 * aa * bb - 2 * bb * x * x;
-  const int y = lastTrue(1, b_, [&](int v) { return aa * (Wide{v} * v + Wide{v - 1} * (v - 1)) <= limit; });
+  const Wide limit = 2 * cc_ - 2 * ca_ * x * x;
+  const int y = lastTrue(1, b_, [&](int v) { return cb_ * (Wide{v} * v + Wide{v - 1} * (v - 1)) <= limit; });
   return std::max(y, 0);
 }
 
 // The x of row y nearest the curve by the residual; a tie keeps the inner column. The next
-// column out is nearer while F(x, y) + F(x + 1, y) < 0.
+// column out is nearer while F(x, y) + F(x + 1, y) < 0. A tall ellipse's curve may run wider
+// than a; its pixels stop at a.
 int EllipseQuadrant::xForRow(int y) const {
-  const Wide aa = Wide{a_} * a_, bb = Wide{b_} * b_;
-  const Wide limit = 2 * aa * bb - 2 * aa * y * y;
-  return lastTrue(0, a_, [&](int v) { return bb * (Wide{v} * v + Wide{v + 1} * (v + 1)) < limit; }) + 1;
+  const Wide limit = 2 * cc_ - 2 * cb_ * y * y;
+  return lastTrue(0, a_ - 1, [&](int v) { return ca_ * (Wide{v} * v + Wide{v + 1} * (v + 1)) < limit; }) + 1;
 }
 
 int EllipseQuadrant::columnY(int x) const { return yForColumn(x); }
@@ -107,6 +119,7 @@ ArcSweep::ArcSweep(int startDeg, int endDeg, int a, int b) : a_(a), b_(b) {
   sweep_ = end - start_;
   if (full()) return;
   const ConicPoint s = ellipseVertex(start_, a, b), e = ellipseVertex(start_ + sweep_, a, b);
+  first_ = s;
   from_ = parameterAngle(s.x, s.y, a, b);
   span_ = parameterAngle(e.x, e.y, a, b) - from_;
   if (span_ < 0) span_ += 360.0;
@@ -115,8 +128,22 @@ ArcSweep::ArcSweep(int startDeg, int endDeg, int a, int b) : a_(a), b_(b) {
   if (sweep_ >= 180 && span_ < 90.0) span_ = 360.0;
 }
 
+namespace {
+// Is (x, y) on the very direction of the vertex v, but further out? The vertices are rounded
+// down, so one may fall a pixel inside the curve: an arc starting at 4 degrees on an ellipse
+// 15 wide starts at (14, 0), and the curve's own pixel (15, 0) lies before it.
+bool beyond(int x, int y, ConicPoint v) {
+  if (v.x == 0 && v.y == 0) return false;
+  const long long cross = static_cast<long long>(v.x) * y - static_cast<long long>(v.y) * x;
+  const long long dot = static_cast<long long>(v.x) * x + static_cast<long long>(v.y) * y;
+  return cross == 0 && dot > 0 && static_cast<long long>(x) * x + static_cast<long long>(y) * y >
+                                      static_cast<long long>(v.x) * v.x + static_cast<long long>(v.y) * v.y;
+}
+}  // namespace
+
 bool ArcSweep::contains(int x, int y) const {
   if (full() || (x == 0 && y == 0)) return true;
+  if (beyond(x, y, first_)) return false;
   double along = parameterAngle(x, y, a_, b_) - from_;
   if (along < 0) along += 360.0;
   return along <= span_;

@@ -9,10 +9,13 @@ namespace bgi {
 // One quadrant (x >= 0, y >= 0) of the ellipse of radii a, b, in closed form so that any
 // column or row can be asked for without stepping along the curve from its start. Where the
 // curve is flatter than 45 degrees it has one pixel per column; where steeper, one per row.
-// The pixels are exactly those of the incremental algorithm that starts at (0, b) and at each
-// step takes whichever of its two next pixels has the smaller residual |b^2 x^2 + a^2 y^2 -
-// a^2 b^2| (the classic library's choice, which differs from the midpoint rule on narrow
-// ellipses).
+// The pixels are exactly those of the classic library's incremental algorithm: it starts at
+// (0, b) and at each step takes whichever of its two next pixels has the smaller residual
+// |F(x, y)|, where F(x, y) = A x^2 + B y^2 - C is the ellipse's equation divided by the square
+// of the shorter radius, with the ratio of the squared radii kept in hundredths, rounded down:
+// for a >= b, F = 100 x^2 + floor(100 a^2 / b^2) y^2 - 100 a^2. The longer radius is exact; the
+// shorter one comes out up to about 0.7 pixel long, so the curve bulges slightly between the
+// ends, while the pixels never pass the radii themselves.
 class EllipseQuadrant {
  public:
   EllipseQuadrant(int a, int b);
@@ -34,6 +37,9 @@ class EllipseQuadrant {
   int steppedY(int x) const;    // the row the stepping reaches at column x
 
   int a_, b_;
+  // The stepped curve's coefficients; radii reach 32767, so they and their products with
+  // squared coordinates need more than 64 bits.
+  __int128 ca_ = 0, cb_ = 0, cc_ = 0;  // F(x, y) = ca_ x^2 + cb_ y^2 - cc_
   int xs_ = 0;  // first column of the steep part
   int ys_ = 0;  // its row
 };
@@ -61,17 +67,16 @@ class ArcSweep {
   bool full() const { return sweep_ >= 360; }
   int startDeg() const { return start_; }
   int endDeg() const { return start_ + sweep_; }  // may exceed 360
-  // Is the point (x, y) of the ellipse within the arc? The centre always is.
+  // Is the point (x, y) of the ellipse within the arc? The centre always is; a point on the
+  // start vertex's direction but beyond the vertex is not.
   bool contains(int x, int y) const;
-  // The parameter angles where the arc begins and ends, 0 <= d < 360.
-  double fromAngle() const { return from_; }
-  double toAngle() const { return from_ + span_ >= 360.0 ? from_ + span_ - 360.0 : from_ + span_; }
 
  private:
   int a_, b_;
   int start_ = 0;  // 0 .. 359
   int sweep_ = 0;  // 0 .. 360
   double from_ = 0.0, span_ = 360.0;
+  ConicPoint first_{0, 0};  // the start vertex
 };
 
 // The vertical radius a circle of horizontal radius r gets on the 640 x 350 screen.

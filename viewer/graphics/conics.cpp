@@ -43,13 +43,15 @@ void BgiDevice::ellipse(int16_t x, int16_t y, int16_t stangle, int16_t endangle,
     traceThickArc(a, b, ArcSweep(stangle, endangle, a, b), window, plot);
   } else {
     const int a = thinRadius(xradius), b = thinRadius(yradius);
-    traceEllipse(EllipseQuadrant(a, b), ArcSweep(stangle, endangle, a, b), window, NORM_WIDTH, plot);
+    const ArcSweep sweep(stangle, endangle, a, b);
+    traceEllipse(EllipseQuadrant(a, b), [&](int px, int py) { return sweep.contains(px, py); }, window, NORM_WIDTH,
+                 plot);
   }
 }
 
 void BgiDevice::fillellipse(int16_t x, int16_t y, int16_t xradius, int16_t yradius) {
   const int a = thinRadius(xradius), b = thinRadius(yradius);
-  fillEllipseRows(EllipseQuadrant(a, b), ArcSweep(0, 360, a, b), visibleAround(clipRect(), absX(x), absY(y)),
+  fillEllipseRows(EllipseQuadrant(a, b), visibleAround(clipRect(), absX(x), absY(y)),
                   [&](int dy, int dx0, int dx1) { fillSpan(y + dy, x + dx0, x + dx1); });
   ellipse(x, y, 0, 360, xradius, yradius);
 }
@@ -67,11 +69,12 @@ void BgiDevice::sector(int16_t x, int16_t y, int16_t stangle, int16_t endangle, 
   const int a = thinRadius(xradius), b = thinRadius(yradius);
   const EllipseQuadrant quadrant(a, b);
   const ArcSweep sweep(stangle, endangle, a, b);
+  const SliceRegion region(sweep, a, b);
   const ConicWindow window = visibleAround(clipRect(), absX(x), absY(y));
-  fillEllipseRows(quadrant, sweep, window, [&](int dy, int dx0, int dx1) { fillSpan(y + dy, x + dx0, x + dx1); });
+  fillSliceRows(quadrant, region, window, [&](int dy, int dx0, int dx1) { fillSpan(y + dy, x + dx0, x + dx1); });
   // A slice's thick arc is its one-pixel arc widened, not the chain of strokes of ellipse().
   const auto color = static_cast<uint8_t>(state_.color);
-  traceEllipse(quadrant, sweep, window, state_.line.thickness,
+  traceEllipse(quadrant, [&](int px, int py) { return region.touches(px, py); }, window, state_.line.thickness,
                [&](int dx, int dy) { plotPixel(x + dx, y + dy, color); });
   for (int deg : {sweep.startDeg(), sweep.endDeg()}) {
     const ConicPoint end = ellipseVertex(deg, a, b);
