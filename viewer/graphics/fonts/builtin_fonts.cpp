@@ -11,11 +11,12 @@ using namespace fontdata;
 
 constexpr Spacing kFaceCells{kHersheySpacing, 0, {1, 1}, false, 0};
 
-// BOLD glyphs whose classic advance differs from their Hershey cell, measured on the classic
+// BOLD glyphs whose classic advance differs from their Hershey cell, fitted to the classic
 // screens where scripts fill inside each letter: "R" 20 units (its cell: 21; four of them at size 2
-// start 20 pixels apart), "w" 25 (22), "Y" 19 (18), "f" 11 (12), "I" 11 (8). A letter that drifts
-// by a pixel or two from the classic one puts a fill seed on its edge or outside it.
-constexpr std::array<GlyphAdvance, 5> kBoldAdvances = {{{'I', 11}, {'R', 20}, {'Y', 19}, {'f', 11}, {'w', 25}}};
+// start 20 pixels apart), "w" 25 (22), "Y" 19 (18), "f" 9 (12), "I" 12 (8). With them every
+// script's fill seed lands inside its letter (at size 4, at least 3 pixels in); a letter that
+// drifts by a pixel or two puts a seed on its edge or outside it.
+constexpr std::array<GlyphAdvance, 5> kBoldAdvances = {{{'I', 12}, {'R', 20}, {'Y', 19}, {'f', 9}, {'w', 25}}};
 
 // Caps are 21 Hershey units high; the classic fonts share that height except LITT (6 units),
 // EURO (32) and BOLD (40), hence their vertical scales. The horizontal scales and spacings
