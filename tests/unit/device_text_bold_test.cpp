@@ -92,4 +92,21 @@ TEST(DeviceTextBold, ScriptFillSeedsStayInsideTheLetters) {
   }
 }
 
+// A stroke is the classic one's five Hershey units wide plus 3 pixels of slack, so that seeds
+// near the edge of a classic letter still land inside ours: "l" is a single upright stroke.
+TEST(DeviceTextBold, StrokesAreTheClassicWeightPlusSlack) {
+  struct Case {
+    int16_t size, width;
+  };
+  const Case cases[] = {{1, 7}, {2, 9}, {3, 9}, {4, 11}, {10, 33}};
+  for (const Case& c : cases) {
+    bgi::BgiDevice device;
+    device_text_test::start(device);
+    device.settextstyle(bgi::BOLD_FONT, bgi::HORIZ_DIR, c.size);
+    device.outtextxy(100, 20, "l");
+    const device_text_test::Box box = device_text_test::inkBox(device);
+    EXPECT_EQ(box.right - box.left + 1, c.width) << "size " << c.size;
+  }
+}
+
 }  // namespace

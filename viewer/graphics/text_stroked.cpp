@@ -18,6 +18,10 @@ namespace {
 // its advance, above and below the baseline. Used only to skip glyphs outside the clip rectangle.
 constexpr int kReachSide = 16, kReachUp = 32, kReachDown = 16;
 
+// Pixels added to a heavy font's pen width: scripts seed their fills near the edges of the
+// classic letters, and our letters stand a pixel or so from where those did.
+constexpr int kPenSlack = 3;
+
 // Hershey units by which vertical text sits lower than its width alone would put it.
 constexpr int kVerticalDrop = 5;
 
@@ -133,7 +137,7 @@ void BgiDevice::drawStrokedText(const StrokeFont& font, int x, int y, std::strin
                : place.y(0, acrossHigh) < clip.top || place.y(0, acrossLow) > clip.bottom) {
     return;
   }
-  const int radius = scale.x.apply(font.outlineWidth) / 2;
+  const int radius = font.outlineWidth == 0 ? 0 : (scale.x.apply(font.outlineWidth) + kPenSlack) / 2;
   std::vector<Segment> segments;
   int pen = 0;
   for (unsigned char c : text) {

@@ -32,7 +32,7 @@ const std::array<StrokeFont, kStrokedFontCount> kFonts = {{
     {{"TSCR"}, &kTimesib, {1, 1}, {1, 1}, 31, {2, 0, {1, 1}, false, 0}, 0},
     {{"LCOM"}, &kTimesr, {23, 21}, {1, 1}, 35, {4, 0, {1, 1}, false, 0}, 0},
     {{"EURO"}, &kRowmans, {34, 21}, {32, 21}, 30, kFaceCells, 0},
-    {{"BOLD"}, &kFutural, {3, 2}, {30, 21}, 38, kFaceCells, 8, kBoldAdvances},
+    {{"BOLD"}, &kFutural, {3, 2}, {30, 21}, 38, kFaceCells, 5, kBoldAdvances},
 }};
 
 }  // namespace
