@@ -46,8 +46,9 @@ struct StrokeFont {
   // Hershey units from the baseline up to the line that top-justified text hangs from.
   int16_t top;
   Spacing spacing;
-  // Heavy fonts: the strokes widened to this many Hershey units and drawn as hollow outlines
-  // (scripts fill the letters with floodfill). 0 draws the strokes as thin lines.
+  // Heavy fonts: the strokes widened to this many Hershey units, plus a few pixels of slack (see
+  // text_stroked.cpp), and drawn as hollow outlines (scripts fill the letters with floodfill).
+  // 0 draws the strokes as thin lines.
   int16_t outlineWidth;
   std::span<const GlyphAdvance> advances{};  // glyphs set at their own measured advance
 };
