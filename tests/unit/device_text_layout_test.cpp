@@ -69,6 +69,8 @@ TEST_F(DeviceText, AdvancesMatchTheClassicScreens) {
       {bgi::SMALL_FONT, 4, "kwasnik ", 47},          // "kwasnik '94"
       {bgi::SMALL_FONT, 5, "after ", 44},            // "after Ukiyo-e artist"
       {bgi::SMALL_FONT, 7, "Thi", 34},               // "This!"
+      {bgi::SANS_SERIF_FONT, 1, "872-", 52},         // "(805) 872-2893"
+      {bgi::SANS_SERIF_FONT, 2, "23", 28},           // "Aag123_@#%"
   };
   for (const Case& c : cases) {
     device.settextstyle(c.font, bgi::HORIZ_DIR, c.size);

@@ -20,6 +20,10 @@ constexpr std::array<GlyphAdvance, 1> kBoldAdvances = {{{'R', 20}}};
 // to glyph give these figures (pixels at size 4; each seen at least twice, or at several sizes).
 // LITT sets nearly every glyph 6 pixels apart, the narrow ones closer.
 constexpr std::array<GlyphFit, 6> kLittFits = {{{'i', 5}, {'t', 5}, {'f', 5}, {'l', 5}, {'\'', 4}, {'.', 4}}};
+// SANS sets its figures and "-" 22 pixels apart (seen at sizes 1 and 2), every glyph's strokes
+// starting where its cell does.
+constexpr std::array<GlyphFit, 11> kSansFits = {
+    {{'0', 22}, {'1', 22}, {'2', 22}, {'3', 22}, {'4', 22}, {'5', 22}, {'6', 22}, {'7', 22}, {'8', 22}, {'9', 22}, {'-', 22}}};
 // LCOM's "." stands wider than the rule for its other glyphs gives, and its figures share one
 // width (seen at sizes 1 and 2), their strokes 8 units right of the cell's start.
 constexpr std::array<GlyphFit, 11> kLcomFits = {{{'.', 8},
@@ -41,7 +45,7 @@ constexpr std::array<GlyphFit, 11> kLcomFits = {{{'.', 8},
 const std::array<StrokeFont, kStrokedFontCount> kFonts = {{
     {{"TRIP"}, &kRowmant, {20, 21}, {1, 1}, 30, kFaceCells, 0},
     {{"LITT"}, &kRowmans, {1, 3}, {6, 21}, 32, {18, 0, {0, 1}, false, 18}, 0, {}, kLittFits},
-    {{"SANS"}, &kFutural, {22, 21}, {1, 1}, 32, {5, 0, {1, 1}, true, 15}, 0},
+    {{"SANS"}, &kFutural, {22, 21}, {1, 1}, 32, {5, 0, {1, 1}, false, 15}, 0, {}, kSansFits},
     {{"GOTH"}, &kGothiceng, {15, 14}, {1, 1}, 32, {1, 1, {1, 1}, true, 0}, 0},
     {{"SCRI"}, &kScripts, {41, 42}, {1, 1}, 37, kFaceCells, 0},
     {{"SIMP"}, &kRowmans, {20, 21}, {1, 1}, 35, kFaceCells, 0},
