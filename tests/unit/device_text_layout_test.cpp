@@ -71,6 +71,9 @@ TEST_F(DeviceText, AdvancesMatchTheClassicScreens) {
       {bgi::SMALL_FONT, 7, "Thi", 34},               // "This!"
       {bgi::SANS_SERIF_FONT, 1, "872-", 52},         // "(805) 872-2893"
       {bgi::SANS_SERIF_FONT, 2, "23", 28},           // "Aag123_@#%"
+      {bgi::SIMPLEX_FONT, 2, "Aa", 22},              // "Aag123_@#%"
+      {bgi::SIMPLEX_FONT, 2, "23", 28},              // "Aag123_@#%"
+      {bgi::TRIPLEX_FONT, 1, "Kevin ", 58},          // "Kevin King"
   };
   for (const Case& c : cases) {
     device.settextstyle(c.font, bgi::HORIZ_DIR, c.size);

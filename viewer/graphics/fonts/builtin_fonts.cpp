@@ -24,6 +24,17 @@ constexpr std::array<GlyphFit, 6> kLittFits = {{{'i', 5}, {'t', 5}, {'f', 5}, {'
 // starting where its cell does.
 constexpr std::array<GlyphFit, 11> kSansFits = {
     {{'0', 22}, {'1', 22}, {'2', 22}, {'3', 22}, {'4', 22}, {'5', 22}, {'6', 22}, {'7', 22}, {'8', 22}, {'9', 22}, {'-', 22}}};
+// SIMP's figures share one width (seen at sizes 1 and 2), the "1" set in.
+constexpr std::array<GlyphFit, 10> kSimpFits = {{{'0', 22},
+                                                 {'1', 22, 4},
+                                                 {'2', 22},
+                                                 {'3', 22},
+                                                 {'4', 22},
+                                                 {'5', 22},
+                                                 {'6', 22},
+                                                 {'7', 22},
+                                                 {'8', 22},
+                                                 {'9', 22}}};
 // LCOM's "." stands wider than the rule for its other glyphs gives, and its figures share one
 // width (seen at sizes 1 and 2), their strokes 8 units right of the cell's start.
 constexpr std::array<GlyphFit, 11> kLcomFits = {{{'.', 8},
@@ -40,15 +51,16 @@ constexpr std::array<GlyphFit, 11> kLcomFits = {{{'.', 8},
 
 // Caps are 21 Hershey units high; the classic fonts share that height except LITT (6 units),
 // EURO (32) and BOLD (40), hence their vertical scales. The horizontal scales and spacings
-// match the widths of words on the classic screens: SANS, GOTH, TSCR and LCOM set their glyphs
-// closer than the Hershey cells, and LITT gives every glyph nearly the same width.
+// match the widths of words on the classic screens: TRIP (its letters), SANS, GOTH, SIMP, TSCR
+// and LCOM set their glyphs closer than the Hershey cells, and LITT gives every glyph nearly the
+// same width.
 const std::array<StrokeFont, kStrokedFontCount> kFonts = {{
-    {{"TRIP"}, &kRowmant, {20, 21}, {1, 1}, 30, kFaceCells, 0},
+    {{"TRIP"}, &kRowmant, {20, 21}, {1, 1}, 30, {3, 0, {1, 1}, true, 0}, 0},
     {{"LITT"}, &kRowmans, {1, 3}, {6, 21}, 32, {18, 0, {0, 1}, false, 18}, 0, {}, kLittFits},
     {{"SANS"}, &kFutural, {22, 21}, {1, 1}, 32, {5, 0, {1, 1}, false, 15}, 0, {}, kSansFits},
     {{"GOTH"}, &kGothiceng, {15, 14}, {1, 1}, 32, {1, 1, {1, 1}, true, 0}, 0},
     {{"SCRI"}, &kScripts, {41, 42}, {1, 1}, 37, kFaceCells, 0},
-    {{"SIMP"}, &kRowmans, {20, 21}, {1, 1}, 35, kFaceCells, 0},
+    {{"SIMP"}, &kRowmans, {20, 21}, {1, 1}, 35, {4, 0, {1, 1}, false, 0}, 0, {}, kSimpFits},
     {{"TSCR"}, &kTimesib, {1, 1}, {1, 1}, 31, {2, 0, {1, 1}, false, 0}, 0},
     {{"LCOM"}, &kTimesr, {1, 1}, {1, 1}, 35, {5, 0, {1, 1}, false, 18}, 0, {}, kLcomFits},
     {{"EURO"}, &kRowmans, {34, 21}, {32, 21}, 30, kFaceCells, 0},
