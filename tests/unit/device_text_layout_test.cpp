@@ -74,6 +74,7 @@ TEST_F(DeviceText, AdvancesMatchTheClassicScreens) {
       {bgi::SIMPLEX_FONT, 2, "Aa", 22},              // "Aag123_@#%"
       {bgi::SIMPLEX_FONT, 2, "23", 28},              // "Aag123_@#%"
       {bgi::TRIPLEX_FONT, 1, "Kevin ", 58},          // "Kevin King"
+      {bgi::GOTHIC_FONT, 4, "BB", 44},               // "BBS"
   };
   for (const Case& c : cases) {
     device.settextstyle(c.font, bgi::HORIZ_DIR, c.size);

@@ -24,6 +24,8 @@ constexpr std::array<GlyphFit, 6> kLittFits = {{{'i', 5}, {'t', 5}, {'f', 5}, {'
 // starting where its cell does.
 constexpr std::array<GlyphFit, 11> kSansFits = {
     {{'0', 22}, {'1', 22}, {'2', 22}, {'3', 22}, {'4', 22}, {'5', 22}, {'6', 22}, {'7', 22}, {'8', 22}, {'9', 22}, {'-', 22}}};
+// GOTH's "B" is wider than the rule for its other letters gives (seen at sizes 4 and 10).
+constexpr std::array<GlyphFit, 1> kGothFits = {{{'B', 22}}};
 // SIMP's figures share one width (seen at sizes 1 and 2), the "1" set in.
 constexpr std::array<GlyphFit, 10> kSimpFits = {{{'0', 22},
                                                  {'1', 22, 4},
@@ -58,7 +60,7 @@ const std::array<StrokeFont, kStrokedFontCount> kFonts = {{
     {{"TRIP"}, &kRowmant, {20, 21}, {1, 1}, 30, {3, 0, {1, 1}, true, 0}, 0},
     {{"LITT"}, &kRowmans, {1, 3}, {6, 21}, 32, {18, 0, {0, 1}, false, 18}, 0, {}, kLittFits},
     {{"SANS"}, &kFutural, {22, 21}, {1, 1}, 32, {5, 0, {1, 1}, false, 15}, 0, {}, kSansFits},
-    {{"GOTH"}, &kGothiceng, {15, 14}, {1, 1}, 32, {1, 1, {1, 1}, true, 0}, 0},
+    {{"GOTH"}, &kGothiceng, {15, 14}, {1, 1}, 32, {1, 0, {1, 1}, true, 0}, 0, {}, kGothFits},
     {{"SCRI"}, &kScripts, {41, 42}, {1, 1}, 37, kFaceCells, 0},
     {{"SIMP"}, &kRowmans, {20, 21}, {1, 1}, 35, {4, 0, {1, 1}, false, 0}, 0, {}, kSimpFits},
     {{"TSCR"}, &kTimesib, {1, 1}, {1, 1}, 31, {2, 0, {1, 1}, false, 0}, 0},
