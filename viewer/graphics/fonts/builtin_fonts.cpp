@@ -52,7 +52,8 @@ constexpr std::array<GlyphFit, 11> kLcomFits = {{{'.', 8},
                                                  {'9', 23, 1}}};
 
 // Caps are 21 Hershey units high; the classic fonts share that height except LITT (6 units),
-// EURO (32) and BOLD (40), hence their vertical scales. The horizontal scales and spacings
+// EURO (42: 25 pixels at size 1, the font sample screen shows, across as well as along the
+// text) and BOLD (40), hence their vertical scales. The horizontal scales and spacings
 // match the widths of words on the classic screens: TRIP (its letters), SANS, GOTH, SIMP, TSCR
 // and LCOM set their glyphs closer than the Hershey cells, and LITT gives every glyph nearly the
 // same width.
@@ -65,7 +66,7 @@ const std::array<StrokeFont, kStrokedFontCount> kFonts = {{
     {{"SIMP"}, &kRowmans, {20, 21}, {1, 1}, 35, {4, 0, {1, 1}, false, 0}, 0, {}, kSimpFits},
     {{"TSCR"}, &kTimesib, {1, 1}, {1, 1}, 31, {2, 0, {1, 1}, false, 0}, 0},
     {{"LCOM"}, &kTimesr, {1, 1}, {1, 1}, 35, {5, 0, {1, 1}, false, 18}, 0, {}, kLcomFits},
-    {{"EURO"}, &kRowmans, {34, 21}, {32, 21}, 30, kFaceCells, 0},
+    {{"EURO"}, &kRowmans, {34, 21}, {2, 1}, 28, kFaceCells, 0},
     {{"BOLD"}, &kFutural, {3, 2}, {30, 21}, 38, kFaceCells, 8, kBoldAdvances},
 }};
 
