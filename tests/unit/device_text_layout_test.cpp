@@ -25,7 +25,7 @@ TEST_F(DeviceText, HeightReachesTheTopLineOfTheFontAndSize) {
   // scale it by 3/5, 2/3, 3/4, 1, 4/3, 5/3, 2, 5/2, 3, 4 (truncated).
   const Case cases[] = {{0, 1, 8},   {0, 3, 24},  {0, 10, 80}, {1, 1, 18}, {1, 2, 20}, {1, 4, 30},
                         {1, 10, 120}, {2, 4, 9},  {2, 5, 12},  {2, 6, 15}, {4, 10, 128}, {6, 7, 70},
-                        {7, 1, 18},  {7, 2, 20},  {7, 3, 23},  {9, 1, 27}, {10, 1, 32}, {10, 4, 54}};
+                        {7, 1, 18},  {7, 2, 20},  {7, 3, 23},  {9, 1, 33}, {10, 1, 32}, {10, 4, 54}};
   for (const Case& c : cases) {
     device.settextstyle(c.font, bgi::HORIZ_DIR, c.size);
     EXPECT_EQ(device.textheight("whatever"), c.height) << "font " << c.font << " size " << c.size;
@@ -41,7 +41,8 @@ TEST_F(DeviceText, WidthIsTheSumOfTheCharacterAdvances) {
       int sum = 0;
       for (char c : std::string_view("Wide, thin: il!")) sum += device.textwidth(std::string_view(&c, 1));
       EXPECT_EQ(whole, sum) << "font " << font << " size " << size;
-      if (font != 0) {
+      // At size 1 LITT's wide and narrow glyphs come to the same whole number of pixels.
+      if (font != 0 && size >= 4) {
         EXPECT_GT(device.textwidth("W"), device.textwidth("i")) << "font " << font;
       }
       EXPECT_EQ(device.textwidth(""), 0);
@@ -51,14 +52,30 @@ TEST_F(DeviceText, WidthIsTheSumOfTheCharacterAdvances) {
   EXPECT_EQ(device.textwidth("abcd"), 4 * 24);
 }
 
-// Widths of words measured on the classic screens, where scripts fill inside the letters.
+// Widths of words measured on the classic screens: where scripts fill inside the letters, or
+// from the first letter's ink to the ink of the letter that follows the word.
 TEST_F(DeviceText, AdvancesMatchTheClassicScreens) {
   struct Case {
     int16_t font, size;
     const char* text;
     int16_t width;
   };
-  const Case cases[] = {{bgi::BOLD_FONT, 2, "RRRR", 80}, {bgi::BOLD_FONT, 4, "R", 30}};
+  const Case cases[] = {
+      {bgi::BOLD_FONT, 2, "RRRR", 80},
+      {bgi::BOLD_FONT, 4, "R", 30},
+      {bgi::COMPLEX_FONT, 4, "Thanks ", 142},        // "Thanks for stopping by."
+      {bgi::COMPLEX_FONT, 4, "Goodbye ", 160},       // "Goodbye @FIRST@"
+      {bgi::COMPLEX_FONT, 4, "correctional ", 229},  // "America's correctional paradise!"
+      {bgi::SMALL_FONT, 4, "kwasnik ", 47},          // "kwasnik '94"
+      {bgi::SMALL_FONT, 5, "after ", 44},            // "after Ukiyo-e artist"
+      {bgi::SMALL_FONT, 7, "Thi", 34},               // "This!"
+      {bgi::SANS_SERIF_FONT, 1, "872-", 52},         // "(805) 872-2893"
+      {bgi::SANS_SERIF_FONT, 2, "23", 28},           // "Aag123_@#%"
+      {bgi::SIMPLEX_FONT, 2, "Aa", 22},              // "Aag123_@#%"
+      {bgi::SIMPLEX_FONT, 2, "23", 28},              // "Aag123_@#%"
+      {bgi::TRIPLEX_FONT, 1, "Kevin ", 58},          // "Kevin King"
+      {bgi::GOTHIC_FONT, 4, "BB", 44},               // "BBS"
+  };
   for (const Case& c : cases) {
     device.settextstyle(c.font, bgi::HORIZ_DIR, c.size);
     EXPECT_EQ(device.textwidth(c.text), c.width) << c.text << " font " << c.font << " size " << c.size;

@@ -19,8 +19,8 @@ const StrokeFont* BgiDevice::currentStrokeFont() const {
 int16_t BgiDevice::textwidth(std::string_view text) const {
   int width = 0;
   if (const StrokeFont* font = currentStrokeFont()) {
-    const Scale x = strokeScale(*font, state_.text.charsize).x;
-    for (unsigned char c : text) width += glyphAdvance(*font, c, x);
+    const StrokeScale scale = strokeScale(*font, state_.text.charsize);
+    for (unsigned char c : text) width += glyphAdvance(*font, c, scale);
   } else {
     width = static_cast<int>(text.size()) * kCell * bitmapScale(state_.text.charsize);
   }

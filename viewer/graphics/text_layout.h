@@ -20,12 +20,21 @@ struct Scale {
 
 struct StrokeScale {
   Scale x, y;
+  Scale size;  // the character size alone, for figures given in pixels at the font's own size
 };
 
 inline StrokeScale strokeScale(const StrokeFont& font, int charsize) {
   const Ratio size = kStrokeSizeScale[std::clamp(charsize, 0, 10)];
   return {{font.scaleX.mul * size.mul, font.scaleX.div * size.div},
-          {font.scaleY.mul * size.mul, font.scaleY.div * size.div}};
+          {font.scaleY.mul * size.mul, font.scaleY.div * size.div},
+          {size.mul, size.div}};
+}
+
+inline const GlyphFit* glyphFit(const StrokeFont& font, unsigned char c) {
+  for (const GlyphFit& fit : font.fits) {
+    if (static_cast<unsigned char>(fit.c) == c) return &fit;
+  }
+  return nullptr;
 }
 
 // Only the printable ASCII characters have strokes; the others draw nothing and take no room.
@@ -48,15 +57,21 @@ inline GlyphCell glyphCell(const StrokeFont& font, const fontdata::HersheyGlyph&
   for (const GlyphAdvance& measured : font.advances) {
     if (static_cast<unsigned char>(measured.c) == c) return {glyph.left, measured.advance};
   }
+  const int ink = glyph.inkRight - glyph.inkLeft;
+  GlyphCell cell{glyph.inkLeft - s.lead, ink * s.inkShare.mul / s.inkShare.div + s.gap};
   if (s.gap == kHersheySpacing || glyph.pointCount == 0 || (s.lettersOnly && !letter)) {
-    return {glyph.left, glyph.right - glyph.left};
+    cell = {glyph.left, glyph.right - glyph.left};
   }
-  return {glyph.inkLeft - s.lead, (glyph.inkRight - glyph.inkLeft) * s.inkShare.mul / s.inkShare.div + s.gap};
+  if (const GlyphFit* fit = glyphFit(font, c)) cell.origin -= fit->indent;
+  return cell;
 }
 
-inline int glyphAdvance(const StrokeFont& font, unsigned char c, const Scale& x) {
+// The glyph's advance in pixels at the given scale.
+inline int glyphAdvance(const StrokeFont& font, unsigned char c, const StrokeScale& scale) {
   const fontdata::HersheyGlyph* glyph = glyphOf(font, c);
-  return glyph == nullptr ? 0 : x.apply(glyphCell(font, *glyph, c).advance);
+  if (glyph == nullptr) return 0;
+  if (const GlyphFit* fit = glyphFit(font, c)) return scale.size.apply(fit->advance);
+  return scale.x.apply(glyphCell(font, *glyph, c).advance);
 }
 
 inline int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }  // b > 0

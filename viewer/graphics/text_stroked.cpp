@@ -112,7 +112,7 @@ void hollowGlyph(const std::vector<Segment>& segments, int radius, Plot&& plot) 
 void BgiDevice::drawStrokedText(const StrokeFont& font, int x, int y, std::string_view text) {
   const StrokeScale scale = strokeScale(font, state_.text.charsize);
   int width = 0;
-  for (unsigned char c : text) width += glyphAdvance(font, c, scale.x);
+  for (unsigned char c : text) width += glyphAdvance(font, c, scale);
   const int along = alongOffset(state_.text.horiz, width);
   const int base = baselineOffset(font, scale.y, state_.text.vert);
   const bool vertical = state_.text.direction == VERT_DIR;
@@ -143,7 +143,7 @@ void BgiDevice::drawStrokedText(const StrokeFont& font, int x, int y, std::strin
   for (unsigned char c : text) {
     const fontdata::HersheyGlyph* glyph = glyphOf(font, c);
     if (glyph == nullptr) continue;
-    const int start = pen, advance = glyphAdvance(font, c, scale.x);
+    const int start = pen, advance = glyphAdvance(font, c, scale);
     pen += advance;
     const int alongLow = start + scale.x.apply(-kReachSide), alongHigh = pen + scale.x.apply(kReachSide);
     // The text only moves one way, so once a glyph's box has passed the clip rectangle every

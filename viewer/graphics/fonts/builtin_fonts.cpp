@@ -18,20 +18,58 @@ constexpr Spacing kFaceCells{kHersheySpacing, 0, {1, 1}, false, 0};
 // drifts by a pixel or two puts a seed on its edge or outside it.
 constexpr std::array<GlyphAdvance, 5> kBoldAdvances = {{{'I', 12}, {'R', 20}, {'Y', 19}, {'f', 9}, {'w', 25}}};
 
+// Advances fitted to the classic screens: the ink of every stroked-font word in the art corpus
+// whose text stands clear was split into glyphs and set against ours, and the steps from glyph
+// to glyph give these figures (pixels at size 4; each seen at least twice, or at several sizes).
+// LITT sets nearly every glyph 6 pixels apart, the narrow ones closer.
+constexpr std::array<GlyphFit, 6> kLittFits = {{{'i', 5}, {'t', 5}, {'f', 5}, {'l', 5}, {'\'', 4}, {'.', 4}}};
+// SANS sets its figures and "-" 22 pixels apart (seen at sizes 1 and 2), every glyph's strokes
+// starting where its cell does.
+constexpr std::array<GlyphFit, 11> kSansFits = {
+    {{'0', 22}, {'1', 22}, {'2', 22}, {'3', 22}, {'4', 22}, {'5', 22}, {'6', 22}, {'7', 22}, {'8', 22}, {'9', 22}, {'-', 22}}};
+// GOTH's "B" is wider than the rule for its other letters gives (seen at sizes 4 and 10).
+constexpr std::array<GlyphFit, 1> kGothFits = {{{'B', 22}}};
+// SIMP's figures share one width (seen at sizes 1 and 2), the "1" set in.
+constexpr std::array<GlyphFit, 10> kSimpFits = {{{'0', 22},
+                                                 {'1', 22, 4},
+                                                 {'2', 22},
+                                                 {'3', 22},
+                                                 {'4', 22},
+                                                 {'5', 22},
+                                                 {'6', 22},
+                                                 {'7', 22},
+                                                 {'8', 22},
+                                                 {'9', 22}}};
+// LCOM's "." stands wider than the rule for its other glyphs gives, and its figures share one
+// width (seen at sizes 1 and 2), their strokes 8 units right of the cell's start.
+constexpr std::array<GlyphFit, 11> kLcomFits = {{{'.', 8},
+                                                 {'0', 23, 1},
+                                                 {'1', 23, 4},
+                                                 {'2', 23, 1},
+                                                 {'3', 23, 1},
+                                                 {'4', 23, 0},
+                                                 {'5', 23, 1},
+                                                 {'6', 23, 1},
+                                                 {'7', 23, 1},
+                                                 {'8', 23, 1},
+                                                 {'9', 23, 1}}};
+
 // Caps are 21 Hershey units high; the classic fonts share that height except LITT (6 units),
-// EURO (32) and BOLD (40), hence their vertical scales. The horizontal scales and spacings
-// match the widths of words on the classic screens: SANS, GOTH, TSCR and LCOM set their glyphs
-// closer than the Hershey cells, and LITT gives every glyph nearly the same width.
+// EURO (42: 25 pixels at size 1, the font sample screen shows, across as well as along the
+// text) and BOLD (40), hence their vertical scales. The horizontal scales and spacings
+// match the widths of words on the classic screens: TRIP (its letters), SANS, GOTH, SIMP, TSCR
+// and LCOM set their glyphs closer than the Hershey cells, and LITT gives every glyph nearly the
+// same width.
 const std::array<StrokeFont, kStrokedFontCount> kFonts = {{
-    {{"TRIP"}, &kRowmant, {20, 21}, {1, 1}, 30, kFaceCells, 0},
-    {{"LITT"}, &kRowmans, {1, 3}, {6, 21}, 32, {14, 0, {1, 3}, false, 0}, 0},
-    {{"SANS"}, &kFutural, {22, 21}, {1, 1}, 32, {5, 0, {1, 1}, true, 15}, 0},
-    {{"GOTH"}, &kGothiceng, {15, 14}, {1, 1}, 32, {1, 1, {1, 1}, true, 0}, 0},
+    {{"TRIP"}, &kRowmant, {20, 21}, {1, 1}, 30, {3, 0, {1, 1}, true, 0}, 0},
+    {{"LITT"}, &kRowmans, {1, 3}, {6, 21}, 32, {18, 0, {0, 1}, false, 18}, 0, {}, kLittFits},
+    {{"SANS"}, &kFutural, {22, 21}, {1, 1}, 32, {5, 0, {1, 1}, false, 15}, 0, {}, kSansFits},
+    {{"GOTH"}, &kGothiceng, {15, 14}, {1, 1}, 32, {1, 0, {1, 1}, true, 0}, 0, {}, kGothFits},
     {{"SCRI"}, &kScripts, {41, 42}, {1, 1}, 37, kFaceCells, 0},
-    {{"SIMP"}, &kRowmans, {20, 21}, {1, 1}, 35, kFaceCells, 0},
+    {{"SIMP"}, &kRowmans, {20, 21}, {1, 1}, 35, {4, 0, {1, 1}, false, 0}, 0, {}, kSimpFits},
     {{"TSCR"}, &kTimesib, {1, 1}, {1, 1}, 31, {2, 0, {1, 1}, false, 0}, 0},
-    {{"LCOM"}, &kTimesr, {23, 21}, {1, 1}, 35, {4, 0, {1, 1}, false, 0}, 0},
-    {{"EURO"}, &kRowmans, {34, 21}, {32, 21}, 30, kFaceCells, 0},
+    {{"LCOM"}, &kTimesr, {1, 1}, {1, 1}, 35, {5, 0, {1, 1}, false, 18}, 0, {}, kLcomFits},
+    {{"EURO"}, &kRowmans, {34, 21}, {2, 1}, 28, kFaceCells, 0},
     {{"BOLD"}, &kFutural, {3, 2}, {30, 21}, 38, kFaceCells, 5, kBoldAdvances},
 }};
 

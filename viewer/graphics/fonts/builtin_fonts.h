@@ -39,6 +39,15 @@ struct GlyphAdvance {
   int8_t advance;
 };
 
+// A glyph placed as the classic screens show it: its advance in pixels at the font's own size
+// (size 4), scaled by the character size alone, and how many Hershey units further right than
+// the spacing rule puts them its strokes start.
+struct GlyphFit {
+  char c;
+  int8_t advance;
+  int8_t indent = 0;
+};
+
 struct StrokeFont {
   std::array<char, 5> name;  // the classic four-letter name, NUL-terminated
   const fontdata::HersheyFace* face;
@@ -51,6 +60,7 @@ struct StrokeFont {
   // 0 draws the strokes as thin lines.
   int16_t outlineWidth;
   std::span<const GlyphAdvance> advances{};  // glyphs set at their own measured advance
+  std::span<const GlyphFit> fits{};  // glyphs placed by figures fitted to the classic screens
 };
 
 // The multiplier and divisor of each character size (index 1-10) for stroked fonts; size 4 is
