@@ -164,6 +164,13 @@ void BM_FloodFill(benchmark::State& state) {
 }
 BENCHMARK(BM_FloodFill)->ArgsProduct({benchmark::CreateDenseRange(0, 12, 1), {0, 1}})->Unit(benchmark::kMillisecond);
 
+// A screen covered by border-coloured dots two pixels apart on every other row (a user-pattern bar),
+// so every fill meets a row of 320 one-pixel runs, row after row: the most runs a fill can list.
+void BM_FloodFillDottedScreen(benchmark::State& state) {
+  runScript(state, "!|s2D002D002D002D0008|B0000HR9P|S0205|F0A0B08\n");
+}
+BENCHMARK(BM_FloodFillDottedScreen)->Unit(benchmark::kMillisecond);
+
 // Fill colour equal to the border, and to what is already there: the fill must still end.
 void BM_FloodFillSameColours(benchmark::State& state) {
   runScript(state, "!|S010F|F0A0A0F|S0100|F0A0A0F|S0900|F0101" + mn(14) + "|S090F|F01010F\n");
