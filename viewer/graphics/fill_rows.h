@@ -43,10 +43,6 @@ class PatternRows {
   // Paints absolute pixels ax0..ax1 of row ay; the caller has clipped them to the screen.
   void fill(Framebuffer& screen, int ay, int ax0, int ax1) const {
     if (ax0 > ax1) return;
-    if (ax1 - ax0 < 8) {  // a short run: cheaper than a library call
-      for (int x = ax0; x <= ax1; ++x) screen.at(x, ay) = rows_[ay & 7][x];
-      return;
-    }
     std::memcpy(&screen.at(ax0, ay), &rows_[ay & 7][ax0], static_cast<std::size_t>(ax1 - ax0 + 1));
   }
 

@@ -119,13 +119,7 @@ class RegionFinder {
     const uint8_t* p = row(y);
     int left = x;
     while (searchLeft && left > clip_.left && p[left - 1] != border_) --left;
-    // Short runs are common where a pattern of border pixels covers the screen: look at a few
-    // pixels before paying for a library search.
-    constexpr int kNear = 4;
-    for (int right = x; right < std::min(x + kNear, clip_.right); ++right)
-      if (p[right + 1] == border_) return {y, left, right, 0, 0, -1};
-    if (x + kNear >= clip_.right) return {y, left, clip_.right, 0, 0, -1};
-    const void* stop = std::memchr(p + x + kNear, border_, static_cast<std::size_t>(clip_.right - x - kNear + 1));
+    const void* stop = std::memchr(p + x, border_, static_cast<std::size_t>(clip_.right - x + 1));
     const int right = stop ? static_cast<int>(static_cast<const uint8_t*>(stop) - p) - 1 : clip_.right;
     return {y, left, right, 0, 0, -1};
   }

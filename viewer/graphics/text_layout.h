@@ -57,11 +57,10 @@ inline GlyphCell glyphCell(const StrokeFont& font, const fontdata::HersheyGlyph&
   for (const GlyphAdvance& measured : font.advances) {
     if (static_cast<unsigned char>(measured.c) == c) return {glyph.left, measured.advance};
   }
+  const bool hersheyCell = s.gap == kHersheySpacing || glyph.pointCount == 0 || (s.lettersOnly && !letter);
   const int ink = glyph.inkRight - glyph.inkLeft;
-  GlyphCell cell{glyph.inkLeft - s.lead, ink * s.inkShare.mul / s.inkShare.div + s.gap};
-  if (s.gap == kHersheySpacing || glyph.pointCount == 0 || (s.lettersOnly && !letter)) {
-    cell = {glyph.left, glyph.right - glyph.left};
-  }
+  GlyphCell cell = hersheyCell ? GlyphCell{glyph.left, glyph.right - glyph.left}
+                               : GlyphCell{glyph.inkLeft - s.lead, ink * s.inkShare.mul / s.inkShare.div + s.gap};
   if (const GlyphFit* fit = glyphFit(font, c)) cell.origin -= fit->indent;
   return cell;
 }
