@@ -4,23 +4,19 @@
 #include <cmath>
 #include <numbers>
 
+#include "viewer/graphics/int_division.h"
+
 namespace bgi {
 
 namespace {
 
-constexpr long long kFar = 1LL << 40;  // beyond any coordinate a row can have
-
-long long floorDiv(long long n, long long d) {
-  const long long q = n / d;
-  return (n % d != 0 && ((n < 0) != (d < 0))) ? q - 1 : q;
-}
-long long ceilDiv(long long n, long long d) { return -floorDiv(-n, d); }
+constexpr int64_t kFar = 1LL << 40;  // beyond any coordinate a row can have
 
 // The integers x with k x <= m, as an inclusive range (empty when from > to).
 struct Range {
-  long long from, to;
+  int64_t from, to;
 };
-Range atMost(long long k, long long m) {
+Range atMost(int64_t k, int64_t m) {
   if (k > 0) return {-kFar, floorDiv(m, k)};
   if (k < 0) return {ceilDiv(m, k), kFar};
   return m >= 0 ? Range{-kFar, kFar} : Range{1, 0};
@@ -29,10 +25,10 @@ Range both(Range l, Range r) { return {std::max(l.from, r.from), std::min(l.to, 
 
 // The direction of the vertex at a whole degree before rounding down, in 1/16384 pixel, with
 // the same sines and cosines as ellipseVertex().
-void rayOf(int deg, int a, int b, long long& dx, long long& dy) {
+void rayOf(int deg, int a, int b, int64_t& dx, int64_t& dy) {
   const double rad = (deg % 360) * std::numbers::pi / 180.0;
-  dx = static_cast<long long>(a) * std::lround(std::cos(rad) * 16384.0);
-  dy = static_cast<long long>(b) * std::lround(std::sin(rad) * 16384.0);
+  dx = static_cast<int64_t>(a) * std::lround(std::cos(rad) * 16384.0);
+  dy = static_cast<int64_t>(b) * std::lround(std::sin(rad) * 16384.0);
 }
 
 }  // namespace
@@ -44,7 +40,7 @@ SliceRegion::SliceRegion(const ArcSweep& sweep, int a, int b)
   const ConicPoint s = ellipseVertex(sweep.startDeg(), a, b), e = ellipseVertex(sweep.endDeg(), a, b);
   // On tiny radii the rounded-down vertices can fall on the centre or cross over; the
   // unrounded rays then keep the slice's sense.
-  const long long turn = static_cast<long long>(s.x) * e.y - static_cast<long long>(s.y) * e.x;
+  const int64_t turn = static_cast<int64_t>(s.x) * e.y - static_cast<int64_t>(s.y) * e.x;
   const bool degenerate = (s.x == 0 && s.y == 0) || (e.x == 0 && e.y == 0) || (sweep_ < 180 && turn < 0) ||
                           (sweep_ > 180 && sweep_ < 360 && turn > 0);
   if (degenerate) {
@@ -73,7 +69,7 @@ int SliceRegion::exactRuns(int y, Run out[2]) const {
   return 2;
 }
 
-bool SliceRegion::crossing(long long dx, long long dy, int y, Run& out) {
+bool SliceRegion::crossing(int64_t dx, int64_t dy, int y, Run& out) {
   if (y == 0) {  // every ray starts at the centre
     out = {0, 0};
     return true;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "viewer/graphics/conic_geometry.h"
@@ -25,16 +26,16 @@ class SliceRegion {
 
  private:
   struct Run {
-    long long from, to;
+    int64_t from, to;
   };
   // The exact sector's pixels on row y, as up to two runs; returns how many.
   int exactRuns(int y, Run out[2]) const;
   // The pixels either side of where the ray (dx, dy) crosses row y; false when it does not.
-  static bool crossing(long long dx, long long dy, int y, Run& out);
+  static bool crossing(int64_t dx, int64_t dy, int y, Run& out);
 
   int sweep_ = 360;
-  long long sx_ = 0, sy_ = 0, ex_ = 0, ey_ = 0;  // through the rounded-down vertices
-  long long wsx_ = 0, wsy_ = 0, wex_ = 0, wey_ = 0;  // through the unrounded ones, in 1/16384 pixel
+  int64_t sx_ = 0, sy_ = 0, ex_ = 0, ey_ = 0;  // through the rounded-down vertices
+  int64_t wsx_ = 0, wsy_ = 0, wex_ = 0, wey_ = 0;  // through the unrounded ones, in 1/16384 pixel
 };
 
 template <typename Span>
@@ -52,10 +53,10 @@ void SliceRegion::rowRuns(int y, int x0, int x1, Span&& span) const {
   for (int i = 1; i < n; ++i) {  // at most four runs: sort them by their start
     for (int j = i; j > 0 && runs[j].from < runs[j - 1].from; --j) std::swap(runs[j], runs[j - 1]);
   }
-  long long from = 0, to = -1;
+  int64_t from = 0, to = -1;
   bool open = false;
   for (int i = 0; i < n; ++i) {
-    const long long lo = std::max<long long>(runs[i].from, x0), hi = std::min<long long>(runs[i].to, x1);
+    const int64_t lo = std::max<int64_t>(runs[i].from, x0), hi = std::min<int64_t>(runs[i].to, x1);
     if (lo > hi) continue;
     if (open && lo <= to + 1) {
       to = std::max(to, hi);

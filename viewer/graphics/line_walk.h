@@ -8,13 +8,9 @@
 #include <utility>
 
 #include "viewer/graphics/framebuffer.h"
+#include "viewer/graphics/int_division.h"
 
 namespace bgi {
-
-inline int64_t floorDiv(int64_t a, int64_t b) {  // b > 0
-  return a >= 0 ? a / b : -((-a + b - 1) / b);
-}
-inline int64_t ceilDiv(int64_t a, int64_t b) { return -floorDiv(-a, b); }  // b > 0
 
 // A line is drawn from its endpoint with the smaller y (from the first endpoint when both lie on
 // one row), stepping one pixel along the major axis (x when |dx| >= |dy|). At step i the minor
