@@ -22,6 +22,8 @@ Options parseCommandLine(int argc, const char* const* argv) {
       options.help = true;
     } else if (arg == "--version") {
       options.version = true;
+    } else if (arg == "--extended") {
+      options.extended = true;
     } else if (arg == "--png" && i + 1 < argc) {
       options.pngDirectory = argv[++i];
     } else if (arg.starts_with("--png=") && arg.size() > 6) {
@@ -43,12 +45,14 @@ std::string usageText() {
 }
 
 std::string helpText() {
-  return "Usage: scenova [--png DIR] MASK\n"
+  return "Usage: scenova [--extended] [--png DIR] MASK\n"
          "Shows every RIPscrip script matching the DOS file mask MASK (drive, directory, * and ?;\n"
          "quote it, e.g. 'art/*.RIP'), one after another, as an EGA screen of 640 x 350 showed them.\n"
          "At each picture: Esc ends, Delete offers to erase the file shown, any other key goes on.\n"
          "\n"
          "Options:\n"
+         "  --extended  draw as the later RIPscrip terminals did: polylines (l), the reset (*), text\n"
+         "              windows and plain text with ANSI colours, text blocks, mouse regions\n"
          "  --png DIR   no window and no waiting: write each file's picture to DIR/NAME.png\n"
          "  --help      show this text\n"
          "  --version   show the version\n";

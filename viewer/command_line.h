@@ -9,6 +9,7 @@ namespace scenova {
 struct Options {
   std::optional<std::string> mask;
   std::optional<std::string> pngDirectory;  // --png DIR
+  bool extended = false;  // --extended: the later terminals' commands, plain text and text windows
   bool help = false;
   bool version = false;
   std::string error;  // set when the command line cannot be understood

@@ -43,13 +43,24 @@ int readCommand(ByteSource& in, ArgumentBuffer& arguments, CommandSink& sink) {
 }  // namespace
 
 void readScript(ByteSource& in, ArgumentBuffer& arguments, CommandSink& sink) {
+  // Plain text: the bytes between command groups, and an introducer with the byte after it when
+  // no bar follows. The line end that ends a command group is not text.
+  const bool wantsText = sink.wantsText();
   int current = kLineFeed;  // so that an introducer in the very first byte counts
   while (current != kEndOfFile) {
     const int previous = current;
     current = in.next();
     const bool introducer = (current == '!' && isLineEnd(previous)) || current == 1 || current == 2;
-    if (!introducer) continue;
+    if (!introducer) {
+      if (wantsText && current != kEndOfFile) sink.text(static_cast<uint8_t>(current));
+      continue;
+    }
+    const int introducerByte = current;
     current = in.next();  // not itself tested as an introducer
+    if (wantsText && current != kBar && introducerByte == '!') {
+      sink.text('!');
+      if (current != kEndOfFile) sink.text(static_cast<uint8_t>(current));
+    }
     while (current == kBar) current = readCommand(in, arguments, sink);
   }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "viewer/byte_source.h"
 #include "viewer/script_command.h"
@@ -18,6 +19,9 @@ class CommandSink {
  public:
   virtual ~CommandSink() = default;
   virtual void command(const ScriptCommand& cmd) = 0;
+  // A sink that wants the plain text outside command groups says so; the reader asks once.
+  virtual bool wantsText() const { return false; }
+  virtual void text(uint8_t byte) { (void)byte; }
 };
 
 // Reads the source to its end. Reader state starts afresh for every call.
