@@ -1,0 +1,246 @@
+// The extended mode's commands, each from a small script of its own, checked on the pixels or
+// on the state they leave.
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <string>
+
+#include "tests/unit/extended_support.h"
+#include "viewer/extended/text_variables.h"
+
+namespace {
+
+using extended_test::ExtendedHarness;
+
+int at(const ExtendedHarness& h, int x, int y) { return h.device.framebuffer().at(x, y); }
+
+int differingPixels(const ExtendedHarness& a, const ExtendedHarness& b) {
+  int n = 0;
+  for (std::size_t i = 0; i < a.device.framebuffer().pixels.size(); ++i) {
+    n += a.device.framebuffer().pixels[i] != b.device.framebuffer().pixels[i];
+  }
+  return n;
+}
+
+// l: 0A,0A -> 1E,0A -> 1E,1E is two lines; the way back from the last point is not drawn.
+TEST(Polyline, DrawsOpenLines) {
+  ExtendedHarness h;
+  h.run('*');
+  h.run('l', "030A0A1E0A1E1E");
+  EXPECT_EQ(at(h, 20, 10), 15);
+  EXPECT_EQ(at(h, 50, 30), 15);
+  EXPECT_EQ(at(h, 30, 30), 0);  // on the closing diagonal
+  EXPECT_EQ(device_test::litPixels(h.device).size(), 41u + 40u);
+}
+
+TEST(Polyline, UsesColourStyleAndWriteMode) {
+  ExtendedHarness h;
+  h.run('*');
+  h.run('c', "04");
+  h.run('=', "00000003");  // solid, thick
+  h.run('l', "020A0A1E0A");
+  EXPECT_EQ(at(h, 20, 9), 4);
+  EXPECT_EQ(at(h, 20, 11), 4);
+  h.run('W', "01");
+  h.run('l', "020A0A1E0A");
+  EXPECT_EQ(at(h, 20, 10), 0);  // drawn again in XOR
+}
+
+TEST(Polyline, IgnoresBadArguments) {
+  for (const char* arg : {"", "0", "010A0A", "000A0A", "030A0A1E0A", "020A0A1E0A1", "FF0A0A1E0A"}) {
+    ExtendedHarness h;
+    h.run('*');
+    h.run('l', arg);
+    EXPECT_TRUE(device_test::litPixels(h.device).empty()) << arg;
+  }
+}
+
+// * after a script has changed everything: back to the library's defaults and the whole screen.
+TEST(ResetWindows, RestoresDefaults) {
+  ExtendedHarness h;
+  h.run('c', "04");
+  h.run('S', "0302");
+  h.run('=', "01000003");
+  h.run('Y', "01010300");
+  h.run('W', "01");
+  h.run('v', "0A0A1010");
+  h.run('Q', "0102030405060708090A0B0C0D0E0F10");
+  h.run('B', "00000505");
+  h.run(1, 'M', "010000050500000000text");
+  h.run('w', "0101050510");
+  h.run('*');
+  EXPECT_TRUE(device_test::litPixels(h.device).empty());
+  EXPECT_EQ(h.device.getcolor(), 15);
+  bgi::fillsettingstype fill;
+  h.device.getfillsettings(&fill);
+  EXPECT_EQ(fill.pattern, bgi::SOLID_FILL);
+  EXPECT_EQ(fill.color, 15);
+  bgi::linesettingstype line;
+  h.device.getlinesettings(&line);
+  EXPECT_EQ(line.linestyle, bgi::SOLID_LINE);
+  EXPECT_EQ(line.thickness, bgi::NORM_WIDTH);
+  bgi::textsettingstype text;
+  h.device.gettextsettings(&text);
+  EXPECT_EQ(text.font, 0);
+  EXPECT_EQ(text.charsize, 1);
+  EXPECT_EQ(text.direction, 0);
+  bgi::viewporttype vp;
+  h.device.getviewsettings(&vp);
+  EXPECT_EQ(vp.left, 0);
+  EXPECT_EQ(vp.right, bgi::kMaxX);
+  bgi::palettetype pal;
+  h.device.getpalette(&pal);
+  EXPECT_EQ(pal.colors, bgi::kDefaultEgaPalette);
+  EXPECT_EQ(h.ctx.scriptWriteMode, 0);
+  EXPECT_EQ(h.device.getx(), 0);
+  EXPECT_TRUE(h.ctx.extended.mouseRegions.empty());
+  EXPECT_EQ(h.window().right, 79);
+  EXPECT_EQ(h.window().bottom, 42);
+  // A fill right after * fills in colour 15, as the references show.
+  h.run('F', "0A0A0F");
+  EXPECT_EQ(device_test::countColor(h.device, 15), bgi::kScreenWidth * bgi::kScreenHeight);
+}
+
+TEST(ResetWindows, CopyModeAfterXor) {
+  ExtendedHarness h;
+  h.run('W', "01");
+  h.run('*');
+  h.run('L', "0A0A1E0A");
+  h.run('L', "0A0A1E0A");
+  EXPECT_EQ(at(h, 20, 10), 15);
+}
+
+TEST(TextWindowCommands, EraseClearsOnlyTheWindowAndHomes) {
+  ExtendedHarness h;
+  h.run('*');
+  h.run('S', "010E");
+  h.run('B', "00001020");  // fill 0,0-36,72 in colour 14
+  h.run('w', "0101020210");
+  h.text("AB");
+  h.run('e');
+  EXPECT_EQ(at(h, 8, 8), 0);
+  EXPECT_EQ(at(h, 23, 23), 0);
+  EXPECT_EQ(at(h, 7, 8), 14);
+  EXPECT_EQ(at(h, 24, 8), 14);
+  EXPECT_EQ(h.window().column, 0);
+  EXPECT_EQ(h.window().row, 0);
+}
+
+TEST(TextWindowCommands, GotoHomeAndEraseToLineEnd) {
+  ExtendedHarness h;
+  h.run('*');
+  h.run('w', "0000090410");
+  h.run('g', "0302");
+  EXPECT_EQ(h.window().column, 3);
+  EXPECT_EQ(h.window().row, 2);
+  h.text("X");
+  EXPECT_TRUE(h.cellShows(3, 2, 'X', 7, 0));
+  h.run('g', "0Z0Z");  // clamped to the window
+  EXPECT_EQ(h.window().column, 9);
+  EXPECT_EQ(h.window().row, 4);
+  h.run('H');
+  EXPECT_EQ(h.window().column, 0);
+  h.text("ABCD");
+  h.run('g', "0100");
+  h.run('>');
+  EXPECT_TRUE(h.cellShows(0, 0, 'A', 7, 0));
+  EXPECT_TRUE(h.cellShows(1, 0, ' ', 7, 0));
+  EXPECT_TRUE(h.cellShows(3, 0, ' ', 7, 0));
+}
+
+TEST(TextWindowCommands, EndOfSceneDoesNothing) {
+  ExtendedHarness h;
+  h.run('*');
+  h.run('c', "04");
+  h.run('#');
+  EXPECT_EQ(h.device.getcolor(), 4);
+  EXPECT_TRUE(device_test::litPixels(h.device).empty());
+}
+
+// T block 10,10 to 89,100; t lines in font 0 (8 x 8): wrapped at the right edge, one under the other.
+TEST(TextBlock, WrapsAndStacksLines) {
+  ExtendedHarness h;
+  h.run('*');
+  h.run(1, 'T', "0A0A2H2S00");
+  h.run(1, 't', "0AAAA BBBB CCCC DDDD");  // 80 px: 2 words of 4 fit (4*8 + 8 + 4*8 = 72)
+  h.run(1, 't', "0E");
+  h.run(1, 'E', "");
+  ExtendedHarness ref;
+  ref.run('*');
+  ref.run('@', "0A0AAAAA BBBB");
+  ref.run('@', "0A0ICCCC DDDD");
+  ref.run('@', "0A0QE");
+  EXPECT_EQ(differingPixels(h, ref), 0);
+}
+
+TEST(TextBlock, JustifiesToBothEdges) {
+  ExtendedHarness h;
+  h.run('*');
+  h.run(1, 'T', "0A0A2H2S00");
+  h.run(1, 't', "1AAA BBB CCC");  // AAA BBB spread over 80 px; CCC, the last line, flush left
+  ExtendedHarness ref;
+  ref.run('*');
+  ref.run('@', "0A0AAAA");
+  ref.run('@', "1U0ABBB");  // ends at the right edge: 66 + 24 - 1 = 89
+  ref.run('@', "0A0ICCC");
+  EXPECT_EQ(differingPixels(h, ref), 0);
+}
+
+TEST(TextBlock, LinesOutsideABlockAreIgnored) {
+  ExtendedHarness h;
+  h.run('*');
+  h.run(1, 't', "0TEXT");
+  h.run(1, 'T', "0A0A5A6400");
+  h.run(1, 'E', "");
+  h.run(1, 't', "0TEXT");
+  EXPECT_TRUE(device_test::litPixels(h.device).empty());
+}
+
+TEST(MouseRegions, KeptAsDataAndNeverDrawn) {
+  ExtendedHarness h;
+  h.run('*');
+  h.run(1, 'M', "010A0B1C1D1000000help^M");
+  h.run(1, 'M', "short");
+  ASSERT_EQ(h.ctx.extended.mouseRegions.size(), 1u);
+  const scenova::MouseRegion& r = h.ctx.extended.mouseRegions[0];
+  EXPECT_EQ(r.number, 1);
+  EXPECT_EQ(r.left, 10);
+  EXPECT_EQ(r.top, 11);
+  EXPECT_EQ(r.right, 48);
+  EXPECT_EQ(r.bottom, 49);
+  EXPECT_TRUE(r.invert);
+  EXPECT_FALSE(r.reset);
+  EXPECT_EQ(r.text, "help^M");
+  EXPECT_TRUE(device_test::litPixels(h.device).empty());
+  for (int i = 0; i < 200; ++i) h.run(1, 'M', "010A0B1C1D0000000x");
+  EXPECT_EQ(h.ctx.extended.mouseRegions.size(), scenova::ExtendedState::kMaxMouseRegions);
+  h.run(1, 'K', "");
+  EXPECT_TRUE(h.ctx.extended.mouseRegions.empty());
+}
+
+TEST(TextVariables, DateAndTimeComeFromTheFile) {
+  scenova::ExtendedState state;
+  EXPECT_EQ(scenova::expandTextVariables("on $DATE$", state), "on $DATE$");  // no file time known
+  std::tm t{};
+  t.tm_year = 94;
+  t.tm_mon = 11;
+  t.tm_mday = 24;
+  t.tm_hour = 18;
+  t.tm_min = 5;
+  t.tm_sec = 9;
+  t.tm_isdst = -1;
+  scenova::setFileStamp(state, std::mktime(&t));
+  EXPECT_EQ(scenova::expandTextVariables("$DATE$ $TIME$ $AMPM$ $DATE", state), "12/24/94 18:05:09 $AMPM$ $DATE");
+}
+
+TEST(TextVariables, TextCommandsDrawTheExpansion) {
+  ExtendedHarness h;
+  h.ctx.extended.fileDate = "12/24/94";
+  h.ctx.extended.fileTime = "18:05:09";
+  h.run('@', "0A0A$DATE$");
+  ExtendedHarness ref;
+  ref.run('@', "0A0A12/24/94");
+  EXPECT_EQ(differingPixels(h, ref), 0);
+}
+
+}  // namespace
