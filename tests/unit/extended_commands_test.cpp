@@ -6,7 +6,10 @@
 #include <string>
 
 #include "tests/unit/extended_support.h"
+#include "viewer/buttons/button_commands.h"
 #include "viewer/extended/text_variables.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -241,6 +244,36 @@ TEST(TextVariables, TextCommandsDrawTheExpansion) {
   ExtendedHarness ref;
   ref.run('@', "0A0A12/24/94");
   EXPECT_EQ(differingPixels(h, ref), 0);
+}
+
+}  // namespace
+
+namespace {
+
+int rightmostLit(const ExtendedHarness& h) {
+  int right = -1;
+  for (const auto& [x, y] : device_test::litPixels(h.device)) right = std::max(right, x);
+  return right;
+}
+
+// A style 200 wide: the default reads the byte as -56, the extended mode keeps 200.
+TEST(ButtonStyleWhole, WidthsAbove127StayWhole) {
+  const std::string style = "5K0A0201EQ030E000F080500000B07000000";
+  ExtendedHarness extended;
+  extended.run(1, 'B', style);
+  EXPECT_EQ(extended.ctx.buttonStyle.width, 200);
+  EXPECT_EQ(extended.ctx.buttonStyle.height, 10);
+  extended.run(1, 'U', "0A0A00000000<>A<>");
+  EXPECT_GE(rightmostLit(extended), 200);
+  EXPECT_LE(rightmostLit(extended), 215);
+
+  ExtendedHarness plain;
+  plain.run(1, 'B', "");  // the extended B ignores a bad length as the default does
+  EXPECT_EQ(plain.ctx.buttonStyle.width, 0);
+  std::array<char, scenova::kArgumentBufferSize> buffer{};
+  style.copy(buffer.data(), style.size());
+  scenova::commandButtonStyle(plain.ctx, scenova::ScriptCommand{1, 'B', buffer.data(), 36});
+  EXPECT_EQ(plain.ctx.buttonStyle.width, -56);
 }
 
 }  // namespace

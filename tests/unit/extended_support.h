@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "tests/unit/device_test_support.h"
-#include "viewer/commands/level0_commands.h"
+#include "viewer/dispatch.h"
 #include "viewer/extended/cell_font.h"
 #include "viewer/extended/extended_commands.h"
 #include "viewer/extended/extended_letters.h"
@@ -30,9 +30,8 @@ struct ExtendedHarness {
     argument.copy(buffer.data(), argument.size());
     buffer[argument.size()] = '\0';
     const scenova::ScriptCommand cmd{level, letter, buffer.data(), static_cast<uint16_t>(argument.size())};
-    scenova::CommandHandler handler = scenova::extendedHandler(level, letter);
-    if (handler == nullptr && level == 0) handler = scenova::level0Handler(letter);
-    if (handler != nullptr) handler(ctx, cmd);
+    if (scenova::CommandHandler handler = scenova::extendedHandler(level, letter)) handler(ctx, cmd);
+    else scenova::dispatchCommand(ctx, cmd);
   }
   void run(int letter, std::string_view argument = "") { run(0, letter, argument); }
 

@@ -22,6 +22,7 @@ void commandTextBlockLine(ViewerContext& ctx, const ScriptCommand& cmd);  // "t"
 void commandTextBlockEnd(ViewerContext& ctx, const ScriptCommand& cmd);   // "E"
 void commandMouseRegion(ViewerContext& ctx, const ScriptCommand& cmd);    // "M"
 void commandKillRegions(ViewerContext& ctx, const ScriptCommand& cmd);    // "K"
+void commandButtonStyleWhole(ViewerContext& ctx, const ScriptCommand& cmd);  // "B", sizes kept whole
 
 // Plain text outside command groups, to the text window.
 void drawPlainText(ViewerContext& ctx, uint8_t byte);

@@ -32,6 +32,7 @@ CommandHandler level1(int letter) {
     case 'E': return commandTextBlockEnd;
     case 'M': return commandMouseRegion;
     case 'K': return commandKillRegions;
+    case 'B': return commandButtonStyleWhole;
     default: return nullptr;
   }
 }
