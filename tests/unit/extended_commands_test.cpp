@@ -7,6 +7,7 @@
 
 #include "tests/unit/extended_support.h"
 #include "viewer/buttons/button_commands.h"
+#include "viewer/extended/extended_usage.h"
 #include "viewer/extended/text_variables.h"
 
 #include <algorithm>
@@ -274,6 +275,24 @@ TEST(ButtonStyleWhole, WidthsAbove127StayWhole) {
   style.copy(buffer.data(), style.size());
   scenova::commandButtonStyle(plain.ctx, scenova::ScriptCommand{1, 'B', buffer.data(), 36});
   EXPECT_EQ(plain.ctx.buttonStyle.width, -56);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ExtendedUsage, CountsWhatOnlyTheExtendedModeDraws) {
+  scenova::ExtendedUsage usage;
+  EXPECT_EQ(usage.report("A.RIP"), "");
+  const char* none = "";
+  for (const auto& [level, letter] : std::vector<std::pair<uint32_t, int>>{
+           {0, 'l'}, {0, 'L'}, {0, 'w'}, {0, 'l'}, {0, '#'}, {1, 'M'}, {1, 'K'}, {1, 'T'}, {2, 'l'}, {0, '*'}}) {
+    usage.note(scenova::ScriptCommand{level, letter, none, 0});
+  }
+  EXPECT_EQ(usage.report("PLORC.RIP"), "PLORC.RIP: 5 commands need --extended (l, w, 1T, *)");
+  usage.reset();
+  usage.note(scenova::ScriptCommand{0, 'e', none, 0});
+  EXPECT_EQ(usage.report("B.RIP"), "B.RIP: 1 command needs --extended (e)");
 }
 
 }  // namespace
