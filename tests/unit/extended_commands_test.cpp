@@ -8,6 +8,7 @@
 #include "tests/unit/extended_support.h"
 #include "viewer/buttons/button_commands.h"
 #include "viewer/extended/extended_usage.h"
+#include "viewer/extended/mouse_response.h"
 #include "viewer/extended/text_variables.h"
 
 #include <algorithm>
@@ -293,6 +294,43 @@ TEST(ExtendedUsage, CountsWhatOnlyTheExtendedModeDraws) {
   usage.reset();
   usage.note(scenova::ScriptCommand{0, 'e', none, 0});
   EXPECT_EQ(usage.report("B.RIP"), "B.RIP: 1 command needs --extended (e)");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MouseResponse, RegionsAndMouseButtonsAnswerAPoint) {
+  ExtendedHarness h;
+  h.run(1, 'M', "010A0A1414100000010");  // 10,10 - 40,40, inverts
+  h.run(1, 'B', "00000201EQ030E000F080500000B07000000");  // a mouse button, invertable (flags 1826)
+  h.run(1, 'U', "1E1E2T2T0000<><>SEND^M");
+  ASSERT_EQ(h.ctx.extended.mouseRegions.size(), 2u);
+  EXPECT_EQ(scenova::regionAt(h.ctx.extended, 20, 20)->number, 1);  // the first defined wins
+  const scenova::MouseRegion* button = scenova::regionAt(h.ctx.extended, 100, 100);
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text, "SEND^M");
+  EXPECT_TRUE(button->invert);
+  EXPECT_EQ(scenova::regionAt(h.ctx.extended, 200, 20), nullptr);
+  h.run(1, 'B', "00000201EQ030E000F080500000B07000000");
+  h.run(1, 'B', "0000020001030E000F080500000B07000000");  // not a mouse button
+  h.run(1, 'U', "5050606000000<><>X");
+  EXPECT_EQ(h.ctx.extended.mouseRegions.size(), 2u);
+}
+
+TEST(MouseResponse, InversionTwiceRestores) {
+  ExtendedHarness h;
+  h.run('v', "0A0A1010");  // the region is in screen coordinates whatever the viewport
+  h.device.putpixel(0, 0, 3);  // 10,10 on the screen
+  scenova::MouseRegion r;
+  r.left = 10, r.top = 10, r.right = 12, r.bottom = 11;
+  scenova::invertRegion(h.device, r);
+  EXPECT_EQ(at(h, 10, 10), 12);
+  EXPECT_EQ(at(h, 12, 11), 15);
+  EXPECT_EQ(at(h, 13, 11), 0);
+  scenova::invertRegion(h.device, r);
+  EXPECT_EQ(at(h, 10, 10), 3);
+  EXPECT_EQ(device_test::litPixels(h.device).size(), 1u);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ void commandTextBlockEnd(ViewerContext& ctx, const ScriptCommand& cmd);   // "E"
 void commandMouseRegion(ViewerContext& ctx, const ScriptCommand& cmd);    // "M"
 void commandKillRegions(ViewerContext& ctx, const ScriptCommand& cmd);    // "K"
 void commandButtonStyleWhole(ViewerContext& ctx, const ScriptCommand& cmd);  // "B", sizes kept whole
+void commandButtonWithRegion(ViewerContext& ctx, const ScriptCommand& cmd);  // "U", a mouse button too
 
 // Plain text outside command groups, to the text window.
 void drawPlainText(ViewerContext& ctx, uint8_t byte);

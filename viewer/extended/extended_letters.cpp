@@ -33,6 +33,7 @@ CommandHandler level1(int letter) {
     case 'M': return commandMouseRegion;
     case 'K': return commandKillRegions;
     case 'B': return commandButtonStyleWhole;
+    case 'U': return commandButtonWithRegion;
     default: return nullptr;
   }
 }

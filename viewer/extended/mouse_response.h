@@ -1,0 +1,18 @@
+// How the extended mode answers the mouse in the window: which region a point falls in, and the
+// inversion shown while the button is held over it. Nothing is ever sent anywhere.
+#pragma once
+
+#include <cstdint>
+
+#include "viewer/extended/extended_state.h"
+#include "viewer/graphics/graphics_device.h"
+
+namespace scenova {
+
+// The region under screen point (x, y): the first defined that holds it, or nullptr.
+const MouseRegion* regionAt(const ExtendedState& state, int16_t x, int16_t y);
+
+// Inverts the region's pixels on the screen (colour c becomes 15 - c); twice restores them.
+void invertRegion(bgi::GraphicsDevice& dev, const MouseRegion& region);
+
+}  // namespace scenova
