@@ -40,29 +40,52 @@ int readCommand(ByteSource& in, ArgumentBuffer& arguments, CommandSink& sink) {
   return c;
 }
 
+// Plain text collected for a sink that wants it, handed over a run at a time.
+class TextRun {
+ public:
+  explicit TextRun(CommandSink& sink) : sink_(sink), wanted_(sink.wantsText()) {}
+  void add(int byte) {
+    if (!wanted_ || byte == kEndOfFile) return;
+    bytes_[length_++] = static_cast<char>(byte);
+    if (length_ == bytes_.size()) flush();
+  }
+  void flush() {
+    if (length_ > 0) sink_.text(std::string_view(bytes_.data(), length_));
+    length_ = 0;
+  }
+
+ private:
+  CommandSink& sink_;
+  const bool wanted_;
+  std::array<char, 256> bytes_{};
+  std::size_t length_ = 0;
+};
+
 }  // namespace
 
+// Plain text: the bytes between command groups, and an introducer with the byte after it when no
+// bar follows. The line end that ends a command group is not text.
 void readScript(ByteSource& in, ArgumentBuffer& arguments, CommandSink& sink) {
-  // Plain text: the bytes between command groups, and an introducer with the byte after it when
-  // no bar follows. The line end that ends a command group is not text.
-  const bool wantsText = sink.wantsText();
+  TextRun text(sink);
   int current = kLineFeed;  // so that an introducer in the very first byte counts
   while (current != kEndOfFile) {
     const int previous = current;
     current = in.next();
     const bool introducer = (current == '!' && isLineEnd(previous)) || current == 1 || current == 2;
     if (!introducer) {
-      if (wantsText && current != kEndOfFile) sink.text(static_cast<uint8_t>(current));
+      text.add(current);
       continue;
     }
     const int introducerByte = current;
     current = in.next();  // not itself tested as an introducer
-    if (wantsText && current != kBar && introducerByte == '!') {
-      sink.text('!');
-      if (current != kEndOfFile) sink.text(static_cast<uint8_t>(current));
+    if (current != kBar && introducerByte == '!') {
+      text.add('!');
+      text.add(current);
     }
+    text.flush();
     while (current == kBar) current = readCommand(in, arguments, sink);
   }
+  text.flush();
 }
 
 }  // namespace scenova

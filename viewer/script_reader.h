@@ -3,7 +3,7 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
+#include <string_view>
 
 #include "viewer/byte_source.h"
 #include "viewer/script_command.h"
@@ -19,9 +19,10 @@ class CommandSink {
  public:
   virtual ~CommandSink() = default;
   virtual void command(const ScriptCommand& cmd) = 0;
-  // A sink that wants the plain text outside command groups says so; the reader asks once.
+  // A sink that wants the plain text outside command groups says so; the reader asks once and
+  // then hands the text over in runs, each before the command group that follows it.
   virtual bool wantsText() const { return false; }
-  virtual void text(uint8_t byte) { (void)byte; }
+  virtual void text(std::string_view run) { (void)run; }
 };
 
 // Reads the source to its end. Reader state starts afresh for every call.

@@ -36,7 +36,7 @@ struct ExtendedHarness {
   void run(int letter, std::string_view argument = "") { run(0, letter, argument); }
 
   void text(std::string_view bytes) {
-    for (char c : bytes) scenova::drawPlainText(ctx, static_cast<uint8_t>(c));
+    scenova::drawPlainText(ctx, bytes);
   }
 
   const scenova::TextWindow& window() const { return ctx.extended.textWindow; }

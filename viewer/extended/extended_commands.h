@@ -1,6 +1,8 @@
 // The commands only the extended mode draws, each with the handler shape of every command.
 #pragma once
 
+#include <string_view>
+
 #include "viewer/viewer_context.h"
 
 namespace scenova {
@@ -26,6 +28,6 @@ void commandButtonStyleWhole(ViewerContext& ctx, const ScriptCommand& cmd);  // 
 void commandButtonWithRegion(ViewerContext& ctx, const ScriptCommand& cmd);  // "U", a mouse button too
 
 // Plain text outside command groups, to the text window.
-void drawPlainText(ViewerContext& ctx, uint8_t byte);
+void drawPlainText(ViewerContext& ctx, std::string_view run);
 
 }  // namespace scenova

@@ -24,6 +24,9 @@ struct TextWindow {
   bool bold = false;
 
   AnsiParser parser;
+  // Line feeds at the bottom line not yet scrolled: they are done at once before the window is
+  // next drawn in and at the end of each run of text, so a flood of them costs one scroll.
+  int16_t pendingScroll = 0;
 
   int16_t columns() const { return static_cast<int16_t>(right - left + 1); }
   int16_t rows() const { return static_cast<int16_t>(bottom - top + 1); }

@@ -28,6 +28,6 @@ void commandEraseEol(ViewerContext& ctx, const ScriptCommand&) {
   clearToLineEnd(ctx.device, ctx.extended.textWindow);
 }
 
-void drawPlainText(ViewerContext& ctx, uint8_t byte) { putTextByte(ctx.device, ctx.extended.textWindow, byte); }
+void drawPlainText(ViewerContext& ctx, std::string_view run) { putText(ctx.device, ctx.extended.textWindow, run); }
 
 }  // namespace scenova

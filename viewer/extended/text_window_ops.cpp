@@ -27,37 +27,43 @@ PixelRect cellPixels(const TextWindow& win, int16_t c0, int16_t r0, int16_t c1, 
           px((win.left + c1 + 1) * cell.width - 1), py((win.top + r1 + 1) * cell.height - 1)};
 }
 
-void fillCells(bgi::GraphicsDevice& dev, const TextWindow& win, int16_t c0, int16_t r0, int16_t c1, int16_t r1,
+void scrollNow(bgi::GraphicsDevice& dev, TextWindow& win) {
+  const int16_t lines = win.pendingScroll;
+  win.pendingScroll = 0;
+  if (lines <= 0 || win.hidden) return;
+  WholeScreen screen(dev);
+  const PixelRect all = cellPixels(win, 0, 0, win.columns() - 1, win.rows() - 1);
+  if (lines >= win.rows()) fillPixels(dev, all, win.background);
+  else scrollPixelsUp(dev, all, static_cast<int16_t>(lines * cellOf(win).height), win.background);
+}
+
+void fillCells(bgi::GraphicsDevice& dev, TextWindow& win, int16_t c0, int16_t r0, int16_t c1, int16_t r1,
                uint8_t colour) {
+  scrollNow(dev, win);
   if (win.hidden || c1 < c0 || r1 < r0) return;
   WholeScreen screen(dev);
   fillPixels(dev, cellPixels(win, c0, r0, c1, r1), colour);
 }
 
-void scrollUp(bgi::GraphicsDevice& dev, const TextWindow& win) {
-  if (win.hidden) return;
-  WholeScreen screen(dev);
-  scrollPixelsUp(dev, cellPixels(win, 0, 0, win.columns() - 1, win.rows() - 1), cellOf(win).height, win.background);
-}
-
-void newLine(bgi::GraphicsDevice& dev, TextWindow& win) {
+void newLine(TextWindow& win) {
   win.column = 0;
   if (win.row < win.rows() - 1) ++win.row;
-  else scrollUp(dev, win);
+  else if (win.pendingScroll < win.rows()) ++win.pendingScroll;
 }
 
 void printCharacter(bgi::GraphicsDevice& dev, TextWindow& win, uint8_t ch) {
   if (win.column >= win.columns()) {
     if (!win.wrap) return;  // cut off at the right edge
-    newLine(dev, win);
+    newLine(win);
   }
+  scrollNow(dev, win);
   if (!win.hidden) {
     const PixelRect at = cellPixels(win, win.column, win.row, win.column, win.row);
     WholeScreen screen(dev);
     paintCell(dev, win.size, at.left, at.top, ch, win.foreground, win.background);
   }
   ++win.column;
-  if (win.column >= win.columns() && win.wrap) newLine(dev, win);
+  if (win.column >= win.columns() && win.wrap) newLine(win);
 }
 
 void controlByte(bgi::GraphicsDevice& dev, TextWindow& win, uint8_t byte) {
@@ -65,7 +71,7 @@ void controlByte(bgi::GraphicsDevice& dev, TextWindow& win, uint8_t byte) {
     case 0: case 7: return;  // NUL and the bell show nothing
     case 8: if (win.column > 0) --win.column; return;
     case 9: win.column = std::min<int16_t>(static_cast<int16_t>((win.column / kTabWidth + 1) * kTabWidth), win.columns() - 1); return;
-    case 10: newLine(dev, win); return;  // the DOS text filter has taken the carriage return away
+    case 10: newLine(win); return;  // the DOS text filter has taken the carriage return away
     case 12: clearTextWindow(dev, win, win.background); return;
     case 13: win.column = 0; return;
     default: printCharacter(dev, win, byte);  // other control bytes show their CP437 pictures
@@ -164,6 +170,7 @@ void setTextWindow(TextWindow& win, int16_t x0, int16_t y0, int16_t x1, int16_t 
 }
 
 void clearTextWindow(bgi::GraphicsDevice& dev, TextWindow& win, uint8_t colour) {
+  win.pendingScroll = 0;  // the clear covers whatever the scroll would have moved
   fillCells(dev, win, 0, 0, win.columns() - 1, win.rows() - 1, colour);
   win.column = win.row = 0;
 }
@@ -187,6 +194,7 @@ void putTextByte(bgi::GraphicsDevice& dev, TextWindow& win, uint8_t byte) {
 
 void putText(bgi::GraphicsDevice& dev, TextWindow& win, std::string_view text) {
   for (const char c : text) putTextByte(dev, win, static_cast<uint8_t>(c));
+  scrollNow(dev, win);
 }
 
 }  // namespace scenova

@@ -27,7 +27,8 @@ void clearToLineEnd(bgi::GraphicsDevice& dev, TextWindow& win);
 // Moves the cursor to a cell of the window, clamped to it.
 void moveTextCursor(TextWindow& win, int16_t column, int16_t row);
 
-// One byte of plain text: a character, a control byte or part of an escape sequence.
+// One byte of plain text: a character, a control byte or part of an escape sequence. A scroll
+// it calls for may wait for the next byte; putText leaves none waiting.
 void putTextByte(bgi::GraphicsDevice& dev, TextWindow& win, uint8_t byte);
 void putText(bgi::GraphicsDevice& dev, TextWindow& win, std::string_view text);
 
