@@ -9,12 +9,12 @@
 #include <memory>
 #include <string>
 
-#include "viewer/byte_source.h"
-#include "viewer/dispatch.h"
-#include "viewer/file_reset.h"
+#include "viewer/script/byte_source.h"
+#include "viewer/script/dispatch.h"
+#include "viewer/script/file_reset.h"
 #include "viewer/graphics/bgi_device.h"
 #include "viewer/graphics/fonts/builtin_fonts.h"
-#include "viewer/script_reader.h"
+#include "viewer/script/script_reader.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "viewer/dispatch.h"
-#include "viewer/dos_text_file.h"
-#include "viewer/file_reset.h"
+#include "viewer/script/dispatch.h"
+#include "viewer/dos/dos_text_file.h"
+#include "viewer/script/file_reset.h"
 #include "viewer/graphics/bgi_device.h"
 #include "viewer/graphics/fonts/builtin_fonts.h"
-#include "viewer/script_reader.h"
+#include "viewer/script/script_reader.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "viewer/buttons/button_commands.h"
 #include "viewer/buttons/button_record.h"
 #include "viewer/commands/meganum.h"
-#include "viewer/images/icon_names.h"
+#include "viewer/dos/icon_names.h"
 #include "viewer/images/image_commands.h"
 
 namespace {

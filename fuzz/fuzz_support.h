@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "viewer/graphics/bgi_device.h"
-#include "viewer/viewer_context.h"
+#include "viewer/script/viewer_context.h"
 
 namespace fuzzing {
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
-#include "viewer/byte_source.h"
-#include "viewer/dispatch.h"
-#include "viewer/file_reset.h"
-#include "viewer/script_reader.h"
-#include "viewer/status_line.h"
+#include "viewer/script/byte_source.h"
+#include "viewer/script/dispatch.h"
+#include "viewer/script/file_reset.h"
+#include "viewer/script/script_reader.h"
+#include "viewer/app/status_line.h"
 
 namespace {
 

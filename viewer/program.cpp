@@ -6,9 +6,9 @@
 #include <string>
 
 #include "viewer/command_line.h"
-#include "viewer/display_png.h"
-#include "viewer/display_window.h"
-#include "viewer/file_loop.h"
+#include "viewer/output/png/png_output.h"
+#include "viewer/output/window/window_output.h"
+#include "viewer/app/file_loop.h"
 
 namespace scenova {
 

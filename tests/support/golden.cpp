@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "viewer/graphics/png_io.h"
+#include "viewer/output/png/png_io.h"
 
 namespace testing_support {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "viewer/script_command.h"
+#include "viewer/script/script_command.h"
 
 namespace buttons_test {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "tests/unit/buttons_fixtures.h"
-#include "viewer/images/dos_path.h"
+#include "viewer/dos/dos_path.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/unit/buttons_fixtures.h"
-#include "viewer/images/dos_path.h"
+#include "viewer/dos/dos_path.h"
 #include "viewer/images/icon_file.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "tests/unit/reader_support.h"
 #include "tests/unit/viewer_temp_dir.h"
-#include "viewer/dos_text_file.h"
+#include "viewer/dos/dos_text_file.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/unit/viewer_temp_dir.h"
-#include "viewer/file_loop.h"
+#include "viewer/app/file_loop.h"
 
 namespace {
 

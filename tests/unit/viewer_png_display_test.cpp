@@ -4,9 +4,9 @@
 #include <sstream>
 
 #include "tests/unit/viewer_temp_dir.h"
-#include "viewer/display_png.h"
-#include "viewer/file_loop.h"
-#include "viewer/graphics/png_io.h"
+#include "viewer/output/png/png_output.h"
+#include "viewer/app/file_loop.h"
+#include "viewer/output/png/png_io.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "viewer/sdl_keys.h"
+#include "viewer/output/window/sdl_keys.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "viewer/images/icon_file.h"
-#include "viewer/images/icon_names.h"
+#include "viewer/dos/icon_names.h"
 
 namespace scenova {
 

@@ -4,7 +4,7 @@
 #include <new>
 
 #include "viewer/commands/meganum.h"
-#include "viewer/images/icon_names.h"
+#include "viewer/dos/icon_names.h"
 
 namespace scenova {
 

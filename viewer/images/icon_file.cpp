@@ -5,7 +5,7 @@
 #include <new>
 #include <system_error>
 
-#include "viewer/images/dos_path.h"
+#include "viewer/dos/dos_path.h"
 
 namespace scenova {
 

@@ -1,5 +1,5 @@
 // The per-file reset, in the order the original program made its calls.
-#include "viewer/file_reset.h"
+#include "viewer/script/file_reset.h"
 
 namespace scenova {
 

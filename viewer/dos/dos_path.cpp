@@ -1,5 +1,5 @@
 // Case-blind lookup of DOS names, one path component at a time.
-#include "viewer/images/dos_path.h"
+#include "viewer/dos/dos_path.h"
 
 #include <algorithm>
 #include <map>

@@ -1,7 +1,7 @@
 // Writing the pictures of a run as PNG files.
-#include "viewer/display_png.h"
+#include "viewer/output/png/png_output.h"
 
-#include "viewer/graphics/png_io.h"
+#include "viewer/output/png/png_io.h"
 
 namespace scenova {
 

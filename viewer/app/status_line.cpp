@@ -1,5 +1,5 @@
 // The status line and the delete prompt.
-#include "viewer/status_line.h"
+#include "viewer/app/status_line.h"
 
 #include <string>
 

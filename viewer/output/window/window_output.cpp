@@ -1,12 +1,12 @@
 // Window, presentation and key input over SDL2.
-#include "viewer/display_window.h"
+#include "viewer/output/window/window_output.h"
 
 #include <array>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "viewer/sdl_keys.h"
+#include "viewer/output/window/sdl_keys.h"
 
 namespace scenova {
 

@@ -7,7 +7,7 @@
 #include "viewer/buttons/button_style.h"
 #include "viewer/graphics/graphics_device.h"
 #include "viewer/images/clipboard_image.h"
-#include "viewer/script_command.h"
+#include "viewer/script/script_command.h"
 
 namespace scenova {
 

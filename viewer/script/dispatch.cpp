@@ -1,5 +1,5 @@
 // The level-1 table, and the hand-over of level 0 to the drawing commands' own table.
-#include "viewer/dispatch.h"
+#include "viewer/script/dispatch.h"
 
 #include "viewer/buttons/button_commands.h"
 #include "viewer/commands/level0_commands.h"

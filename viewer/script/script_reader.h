@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "viewer/byte_source.h"
-#include "viewer/script_command.h"
+#include "viewer/script/byte_source.h"
+#include "viewer/script/script_command.h"
 
 namespace scenova {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "viewer/script_command.h"
+#include "viewer/script/script_command.h"
 
 namespace scenova {
 

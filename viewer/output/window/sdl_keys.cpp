@@ -1,5 +1,5 @@
 // The key translation table.
-#include "viewer/sdl_keys.h"
+#include "viewer/output/window/sdl_keys.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
 // Directory listing and DOS wildcard matching.
-#include "viewer/dos_search.h"
+#include "viewer/dos/dos_search.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -9,7 +9,7 @@
 #include <cctype>
 #include <utility>
 
-#include "viewer/images/dos_path.h"
+#include "viewer/dos/dos_path.h"
 
 namespace scenova {
 

@@ -1,5 +1,5 @@
 // PNG files of the screen through libpng.
-#include "viewer/graphics/png_io.h"
+#include "viewer/output/png/png_io.h"
 
 #include <png.h>
 

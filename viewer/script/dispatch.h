@@ -1,7 +1,7 @@
 // Hands a command to the handler its level number and letter select.
 #pragma once
 
-#include "viewer/viewer_context.h"
+#include "viewer/script/viewer_context.h"
 
 namespace scenova {
 

@@ -1,5 +1,5 @@
 // Icon name rules: completion for icon-bodied buttons, and the DOS split for highlight icons.
-#include "viewer/images/icon_names.h"
+#include "viewer/dos/icon_names.h"
 
 #include <algorithm>
 

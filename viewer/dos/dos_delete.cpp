@@ -1,5 +1,5 @@
 // Deleting one ordinary file, refusing read-only ones.
-#include "viewer/dos_delete.h"
+#include "viewer/dos/dos_delete.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,5 +1,5 @@
 // The reader keeps only the current and the previous byte and never goes back.
-#include "viewer/script_reader.h"
+#include "viewer/script/script_reader.h"
 
 #include <cstdint>
 

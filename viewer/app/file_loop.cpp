@@ -1,18 +1,18 @@
 // Start-up, the file step and the keys.
-#include "viewer/file_loop.h"
+#include "viewer/app/file_loop.h"
 
 #include <memory>
 #include <string>
 
-#include "viewer/dispatch.h"
-#include "viewer/dos_delete.h"
-#include "viewer/dos_search.h"
-#include "viewer/dos_text_file.h"
-#include "viewer/file_reset.h"
+#include "viewer/script/dispatch.h"
+#include "viewer/dos/dos_delete.h"
+#include "viewer/dos/dos_search.h"
+#include "viewer/dos/dos_text_file.h"
+#include "viewer/script/file_reset.h"
 #include "viewer/graphics/fonts/builtin_fonts.h"
-#include "viewer/keys.h"
-#include "viewer/script_reader.h"
-#include "viewer/status_line.h"
+#include "viewer/app/keys.h"
+#include "viewer/script/script_reader.h"
+#include "viewer/app/status_line.h"
 
 namespace scenova {
 

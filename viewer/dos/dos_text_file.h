@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "viewer/byte_source.h"
+#include "viewer/script/byte_source.h"
 
 namespace scenova {
 

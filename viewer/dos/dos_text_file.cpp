@@ -1,5 +1,5 @@
 // DOS text reading over a POSIX file descriptor, one block at a time.
-#include "viewer/dos_text_file.h"
+#include "viewer/dos/dos_text_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>
