@@ -10,12 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "viewer/script/dispatch.h"
-#include "viewer/dos/dos_text_file.h"
-#include "viewer/script/file_reset.h"
-#include "viewer/graphics/bgi_device.h"
-#include "viewer/graphics/fonts/builtin_fonts.h"
+#include "viewer/dos/dos_text_filter.h"
+#include "viewer/script/file_source.h"
 #include "viewer/script/script_reader.h"
+#include "viewer/script/session.h"
 
 namespace {
 
@@ -87,8 +85,9 @@ void BM_ReadCorpusFilesAsDosText(benchmark::State& state) {
   CountingSink sink;
   for (auto _ : state) {
     for (const Script& s : corpus()) {
-      scenova::DosTextFile file;
-      if (file.open(s.path)) scenova::readScript(file, arguments, sink);
+      scenova::FileSource file;
+      scenova::DosTextFilter text(file);
+      if (file.open(s.path)) scenova::readScript(text, arguments, sink);
     }
   }
   benchmark::DoNotOptimize(sink.argumentBytes);
@@ -96,32 +95,13 @@ void BM_ReadCorpusFilesAsDosText(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadCorpusFilesAsDosText);
 
-class DrawingSink final : public scenova::CommandSink {
- public:
-  explicit DrawingSink(scenova::ViewerContext& ctx) : ctx_(ctx) {}
-  void command(const scenova::ScriptCommand& cmd) override { scenova::dispatchCommand(ctx_, cmd); }
-
- private:
-  scenova::ViewerContext& ctx_;
-};
-
 void BM_ReadAndDrawCorpus(benchmark::State& state) {
   if (!haveCorpus(state)) return;
-  auto device = std::make_unique<bgi::BgiDevice>();
-  bgi::registerBuiltinFonts(*device);
-  int16_t driver = bgi::kEgaDriver, mode = bgi::kEgaHiMode;
-  device->initgraph(&driver, &mode, "");
-  bgi::palettetype start{};
-  device->getpalette(&start);
-  scenova::ViewerContext ctx(*device);
-  scenova::ArgumentBuffer arguments{};
-  DrawingSink sink(ctx);
+  scenova::Session session(".");
   for (auto _ : state) {
     for (const Script& s : corpus()) {
-      scenova::resetForFile(ctx, start);
       scenova::MemorySource source(s.bytes);
-      scenova::readScript(source, arguments, sink);
-      ctx.clipboard.release();
+      session.drawFile(source);
     }
   }
   report(state);

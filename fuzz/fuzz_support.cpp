@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "viewer/graphics/fonts/builtin_fonts.h"
 
 namespace fuzzing {
 
@@ -191,25 +190,11 @@ void SandboxVisit::finish() {
   require(countOpenFiles() == openFiles_, "a file was left open");
 }
 
-HeadlessViewer::HeadlessViewer() : device(std::make_unique<bgi::BgiDevice>()), ctx(*device) {
-  device->registerfarbgidriver(nullptr);
-  bgi::registerBuiltinFonts(*device);
-  int16_t driver = bgi::kEgaDriver, mode = bgi::kEgaHiMode;
-  device->initgraph(&driver, &mode, "");
-  device->getpalette(&startPalette);
-}
-
-HeadlessViewer& freshViewer() {
-  static HeadlessViewer viewer;  // the harness's own, reset for every use
-  int16_t driver = bgi::kEgaDriver, mode = bgi::kEgaHiMode;
-  viewer.device->initgraph(&driver, &mode, "");
-  scenova::ViewerContext& ctx = viewer.ctx;
-  ctx.scriptWriteMode = 0;
-  ctx.userFillPattern = {};
-  ctx.buttonStyle = {};
-  ctx.clipboard.release();
-  ctx.snapshot = {};
-  return viewer;
+scenova::Session& freshSession() {
+  prepareSandbox();
+  static scenova::Session session(".");  // the harness's own, restarted for every use
+  session.restart();
+  return session;
 }
 
 }  // namespace fuzzing

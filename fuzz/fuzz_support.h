@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "viewer/graphics/bgi_device.h"
-#include "viewer/script/viewer_context.h"
+#include "viewer/script/session.h"
 
 namespace fuzzing {
 
@@ -36,18 +36,10 @@ class SandboxVisit {
 // the visit starts watching; `name` is a plain file name.
 void writeSandboxFile(std::string_view name, const uint8_t* data, size_t size);
 
-// A device with the fonts registered and graphics started, and the context the handlers take.
-struct HeadlessViewer {
-  HeadlessViewer();
-  std::unique_ptr<bgi::BgiDevice> device;
-  scenova::ViewerContext ctx;
-  bgi::palettetype startPalette{};
-};
-
-// The process's one viewer, returned as the program has it at start-up: graphics started afresh
+// The process's one session, returned as the program has it at start-up: graphics started afresh
 // (a black screen, default settings) and the run-long state at its start values. Reusing it
-// spares every input a new 224 KB screen.
-HeadlessViewer& freshViewer();
+// spares every input a new 224 KB screen. Its icons are looked up in the sandbox.
+scenova::Session& freshSession();
 
 // Aborts with a message when the check fails; the fuzzer records the input as a crash.
 void require(bool ok, const char* what);

@@ -1,14 +1,12 @@
 // Helpers shared by the image and button tests: commands from text, a scratch folder that is
-// also the current directory, icon files written to it, and the corpus's location.
+// also the current directory, and icon files written to it.
 #pragma once
 
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,14 +80,6 @@ std::vector<uint8_t> makeBlock(int width, int height, ColourAt colourAt) {
 inline void writeFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-// The shared folder with the corpus, or nothing when this checkout has none.
-inline std::optional<std::filesystem::path> sharedDir() {
-  std::filesystem::path dir = std::filesystem::path(SCENOVA_SOURCE_DIR) / ".." / "shared";
-  if (const char* env = std::getenv("SCENOVA_SHARED")) dir = env;
-  if (!std::filesystem::is_directory(dir / "corpus")) return std::nullopt;
-  return dir;
 }
 
 }  // namespace buttons_test

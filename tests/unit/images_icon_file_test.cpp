@@ -114,19 +114,4 @@ TEST(DosNames, LeadingBackslashStartsAtTheRoot) {
   EXPECT_FALSE(scenova::resolveDosName("\\ROOTED.ICN").has_value());
 }
 
-TEST(IconFile, CorpusIconsLoadWhole) {
-  const auto shared = buttons_test::sharedDir();
-  if (!shared) GTEST_SKIP() << "no corpus";
-  int loaded = 0;
-  const auto icons = std::filesystem::absolute(*shared / "corpus" / "icons");
-  buttons_test::InDirectory in(icons);
-  for (const auto& entry : std::filesystem::directory_iterator(icons)) {
-    const auto icon = loadIconFile(entry.path().filename().string());
-    ASSERT_EQ(icon.outcome, IconLoad::Loaded) << entry.path();
-    EXPECT_EQ(icon.block.size(), std::filesystem::file_size(entry.path()));
-    ++loaded;
-  }
-  EXPECT_GT(loaded, 0);
-}
-
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "viewer/script/script_command.h"
@@ -19,6 +20,15 @@ class ByteSource {
     return *pos_++;
   }
 
+  // The bytes not yet read, all at once (empty only at the end); they count as read. A filter
+  // takes its source's bytes this way. The span stays valid until the next call on this source.
+  std::span<const uint8_t> takeBlock() {
+    if (pos_ == end_ && !refill()) return {};
+    const std::span<const uint8_t> block(pos_, end_);
+    pos_ = end_;
+    return block;
+  }
+
  protected:
   // Makes [pos_, end_) non-empty, or returns false when nothing is left.
   virtual bool refill() = 0;
@@ -27,12 +37,16 @@ class ByteSource {
   const uint8_t* end_ = nullptr;
 };
 
-// Bytes already in memory, passed on as they are (tests and benchmarks).
+// Bytes already in memory, passed on as they are (tests, benchmarks and fuzzers).
 class MemorySource final : public ByteSource {
  public:
   explicit MemorySource(std::string_view bytes) {
     pos_ = reinterpret_cast<const uint8_t*>(bytes.data());
     end_ = pos_ + bytes.size();
+  }
+  MemorySource(const uint8_t* data, size_t size) {
+    pos_ = data;
+    end_ = data + size;
   }
 
  protected:

@@ -1,4 +1,4 @@
-// The level-1 table, and the hand-over of level 0 to the drawing commands' own table.
+// The default table: level 0 from the drawing commands' own list, level 1 the images and buttons.
 #include "viewer/script/dispatch.h"
 
 #include "viewer/buttons/button_commands.h"
@@ -9,24 +9,22 @@ namespace scenova {
 
 namespace {
 
-CommandHandler level1Handler(int letter) {
-  switch (letter) {
-    case 'C': return commandCapture;
-    case 'P': return commandPaste;
-    case 'I': return commandIcon;
-    case 'B': return commandButtonStyle;
-    case 'U': return commandButton;
-    default: return nullptr;
-  }
+DispatchTable makeDefault() {
+  DispatchTable table;
+  for (int letter = 0; letter < 128; ++letter) table.level0[static_cast<size_t>(letter)] = level0Handler(letter);
+  table.level1['C'] = commandCapture;
+  table.level1['P'] = commandPaste;
+  table.level1['I'] = commandIcon;
+  table.level1['B'] = commandButtonStyle;
+  table.level1['U'] = commandButton;
+  return table;
 }
 
 }  // namespace
 
-void dispatchCommand(ViewerContext& ctx, const ScriptCommand& cmd) {
-  CommandHandler handler = nullptr;
-  if (cmd.level == 0) handler = level0Handler(cmd.letter);
-  else if (cmd.level == 1) handler = level1Handler(cmd.letter);
-  if (handler != nullptr) handler(ctx, cmd);
+const DispatchTable& defaultDispatch() {
+  static const DispatchTable table = makeDefault();
+  return table;
 }
 
 }  // namespace scenova

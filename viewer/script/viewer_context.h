@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 
 #include "viewer/buttons/button_style.h"
 #include "viewer/graphics/graphics_device.h"
@@ -12,9 +13,11 @@
 namespace scenova {
 
 struct ViewerContext {
-  explicit ViewerContext(bgi::GraphicsDevice& dev) : device(dev) {}
+  explicit ViewerContext(bgi::GraphicsDevice& dev, std::filesystem::path icons = ".")
+      : device(dev), iconFolder(std::move(icons)) {}
 
   bgi::GraphicsDevice& device;
+  std::filesystem::path iconFolder;        // where scripts' icon names are looked up (the program's current directory)
   int8_t scriptWriteMode = 0;              // 0 copy, 1 XOR; reset before each file
   std::array<uint8_t, 8> userFillPattern{};  // last "s" of the run; never reset
   ButtonStyle buttonStyle{};               // last B of the run; never reset

@@ -49,10 +49,10 @@ bool displayReachable(std::string* error) {
 
 }  // namespace
 
-std::unique_ptr<WindowDisplay> WindowDisplay::open(std::string* error) {
+std::unique_ptr<WindowOutput> WindowOutput::open(std::string* error) {
   if (!displayReachable(error)) return nullptr;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");  // whole EGA pixels, no blur
-  std::unique_ptr<WindowDisplay> display(new WindowDisplay());
+  std::unique_ptr<WindowOutput> display(new WindowOutput());
   SDL_DisplayMode desktop{};
   const bool roomy = SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.h >= 800;
   display->window_ = SDL_CreateWindow("Scenova", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -60,7 +60,7 @@ std::unique_ptr<WindowDisplay> WindowDisplay::open(std::string* error) {
   if (display->window_ != nullptr) display->renderer_ = SDL_CreateRenderer(display->window_, -1, 0);
   if (display->renderer_ != nullptr)
     display->texture_ = SDL_CreateTexture(display->renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                          SDL_TEXTUREACCESS_STREAMING, bgi::kScreenWidth, bgi::kScreenHeight);
+                                          SDL_TEXTUREACCESS_STREAMING, kFrameWidth, kFrameHeight);
   if (display->texture_ == nullptr) {
     *error = SDL_GetError();
     return nullptr;
@@ -70,7 +70,7 @@ std::unique_ptr<WindowDisplay> WindowDisplay::open(std::string* error) {
   return display;
 }
 
-WindowDisplay::~WindowDisplay() {
+WindowOutput::~WindowOutput() {
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -78,27 +78,24 @@ WindowDisplay::~WindowDisplay() {
 }
 
 // A new texture's contents are undefined: black until the first picture.
-void WindowDisplay::clearTexture() {
+void WindowOutput::clearTexture() {
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
-  std::memset(pixels, 0, static_cast<size_t>(pitch) * bgi::kScreenHeight);
+  std::memset(pixels, 0, static_cast<size_t>(pitch) * kFrameHeight);
   SDL_UnlockTexture(texture_);
 }
 
-void WindowDisplay::present(const bgi::BgiDevice& device) {
-  std::array<uint32_t, bgi::kMaxColors> rgb{};
-  const bgi::palettetype& palette = device.state().palette;
-  for (int i = 0; i < bgi::kMaxColors; ++i)
-    rgb[i] = 0xFF000000u | bgi::egaRgb(static_cast<uint8_t>(palette.colors[i] & 0x3F));
+void WindowOutput::present(const FrameView& frame) {
+  std::array<uint32_t, 16> argb{};
+  for (size_t i = 0; i < argb.size(); ++i) argb[i] = 0xFF000000u | frame.rgb[i];
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
-    const auto& screen = device.framebuffer().pixels;
-    for (int y = 0; y < bgi::kScreenHeight; ++y) {
+    for (int y = 0; y < kFrameHeight; ++y) {
       auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
-      const uint8_t* src = screen.data() + y * bgi::kScreenWidth;
-      for (int x = 0; x < bgi::kScreenWidth; ++x) row[x] = rgb[src[x] & 0x0F];
+      const uint8_t* src = frame.pixels.data() + y * kFrameWidth;
+      for (int x = 0; x < kFrameWidth; ++x) row[x] = argb[src[x] & 0x0F];
     }
     SDL_UnlockTexture(texture_);
   }
@@ -106,7 +103,7 @@ void WindowDisplay::present(const bgi::BgiDevice& device) {
   lastPresentMs_ = SDL_GetTicks64();
 }
 
-void WindowDisplay::redraw() {
+void WindowOutput::redraw() {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   const SDL_Rect target = fitted(width, height);
@@ -116,7 +113,7 @@ void WindowDisplay::redraw() {
   SDL_RenderPresent(renderer_);
 }
 
-bool WindowDisplay::handle(const SDL_Event& event) {
+bool WindowOutput::handle(const SDL_Event& event) {
   if (event.type == SDL_QUIT) {
     closed_ = true;
   } else if (event.type == SDL_KEYDOWN) {
@@ -129,29 +126,31 @@ bool WindowDisplay::handle(const SDL_Event& event) {
 }
 
 // Shown now and then while drawing; keys typed meanwhile are kept for the next wait.
-void WindowDisplay::commandDrawn(const bgi::BgiDevice& device) {
-  if (SDL_GetTicks64() - lastPresentMs_ < kPresentIntervalMs) return;
+bool WindowOutput::wantsCommandFrame() { return SDL_GetTicks64() - lastPresentMs_ >= kPresentIntervalMs; }
+
+void WindowOutput::commandDrawn(const FrameView& frame) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) handle(event);
-  present(device);
+  present(frame);
 }
 
-void WindowDisplay::scriptDrawn(const bgi::BgiDevice& /*device*/, std::string_view foundName) {
+void WindowOutput::scriptDrawn(const FrameView& /*frame*/, std::string_view foundName) {
   const std::string title = "Scenova - " + std::string(foundName);
   SDL_SetWindowTitle(window_, title.c_str());
 }
 
-int WindowDisplay::readKey(const bgi::BgiDevice& device) {
-  present(device);
+void WindowOutput::waitingForKey(const FrameView& frame) { present(frame); }
+
+int WindowOutput::readKey() {
   for (;;) {
     if (!keys_.empty()) {
       const int key = keys_.front();
       keys_.pop_front();
       return key;
     }
-    if (closed_) return kDisplayClosed;
+    if (closed_) return kKeysClosed;
     SDL_Event event;
-    if (SDL_WaitEvent(&event) == 0) return kDisplayClosed;  // the event system failed: leave
+    if (SDL_WaitEvent(&event) == 0) return kKeysClosed;  // the event system failed: leave
     if (handle(event)) redraw();
   }
 }

@@ -1,4 +1,4 @@
-// The window display (SDL2): the 640 x 350 screen shown at a 4:3 aspect, as the EGA monitor showed
+// The window output (SDL2): the 640 x 350 screen shown at a 4:3 aspect, as the EGA monitor showed
 // it, scaled to fit a resizable window. Keys typed while a script draws wait in a buffer of their own.
 #pragma once
 
@@ -9,26 +9,30 @@
 #include <memory>
 #include <string>
 
-#include "viewer/display.h"
+#include "viewer/output/frame_sink.h"
+#include "viewer/output/key_source.h"
 
 namespace scenova {
 
-class WindowDisplay final : public Display {
+// Shows the frames and gives the keys: the one user of SDL.
+class WindowOutput final : public FrameSink, public KeySource {
  public:
   // Nullptr, with the reason in *error, when no display is available.
-  static std::unique_ptr<WindowDisplay> open(std::string* error);
-  ~WindowDisplay() override;
-  WindowDisplay(const WindowDisplay&) = delete;
-  WindowDisplay& operator=(const WindowDisplay&) = delete;
+  static std::unique_ptr<WindowOutput> open(std::string* error);
+  ~WindowOutput() override;
+  WindowOutput(const WindowOutput&) = delete;
+  WindowOutput& operator=(const WindowOutput&) = delete;
 
-  void commandDrawn(const bgi::BgiDevice& device) override;
-  void scriptDrawn(const bgi::BgiDevice& device, std::string_view foundName) override;
-  int readKey(const bgi::BgiDevice& device) override;
+  bool wantsCommandFrame() override;
+  void commandDrawn(const FrameView& frame) override;
+  void scriptDrawn(const FrameView& frame, std::string_view foundName) override;
+  void waitingForKey(const FrameView& frame) override;
+  int readKey() override;
 
  private:
-  WindowDisplay() = default;
+  WindowOutput() = default;
   void clearTexture();
-  void present(const bgi::BgiDevice& device);
+  void present(const FrameView& frame);
   void redraw();                        // the last uploaded picture, scaled to the window
   bool handle(const SDL_Event& event);  // true when the window must be drawn again
 
