@@ -2,7 +2,6 @@
 // as DOS text, and reading with every command drawn (headless). Reports scripts/s and bytes/s.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -22,10 +21,7 @@ struct Script {
   std::string bytes;
 };
 
-std::filesystem::path corpusDirectory() {
-  if (const char* shared = std::getenv("SCENOVA_SHARED")) return std::filesystem::path(shared) / "corpus/rips";
-  return std::filesystem::path(SCENOVA_SOURCE_DIR) / "../shared/corpus/rips";
-}
+std::filesystem::path corpusDirectory() { return std::filesystem::path(SCENOVA_SHARED_DIR) / "corpus/rips"; }
 
 const std::vector<Script>& corpus() {
   static const std::vector<Script> scripts = [] {
@@ -49,7 +45,7 @@ int64_t corpusBytes() {
 
 bool haveCorpus(benchmark::State& state) {
   if (!corpus().empty()) return true;
-  state.SkipWithError("corpus not found (set SCENOVA_SHARED)");
+  state.SkipWithError(("corpus not found: " + corpusDirectory().string() + " (configure SCENOVA_SHARED_DIR)").c_str());
   return false;
 }
 

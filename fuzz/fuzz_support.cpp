@@ -78,8 +78,6 @@ void populate(const fs::path& dir) {
   writeBytes(dir / "ART" / "BTN.HIC", makeBlock(24, 12));
   fs::create_directory(dir / "FOLDER.ICN");  // a folder named like an icon is never opened
   copyIcons(fs::path(SCENOVA_SOURCE_DIR) / "examples");
-  const char* shared = std::getenv("SCENOVA_SHARED");
-  copyIcons(fs::path(shared != nullptr ? shared : SCENOVA_SHARED_DIR) / "corpus" / "icons");
 }
 
 void watchFolder(const fs::path& dir) {

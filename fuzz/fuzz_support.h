@@ -13,7 +13,7 @@
 namespace fuzzing {
 
 // Creates the sandbox once per process: a fresh temporary folder holding a few icon files of our
-// own, the examples' icons and, when the shared corpus is present, its icons. Removed at exit.
+// own and the examples' icons. Removed at exit.
 void prepareSandbox();
 
 // One input's stay in the sandbox: enters it on construction; finish() checks that the code under
