@@ -20,8 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Sandbox {
-  fs::path home;        // where the process started; the fuzzer's own files are relative to it
-  fs::path folder;      // the sandbox
+  fs::path folder;      // the sandbox: the session's icon folder
   int watch = -1;       // inotify descriptor over the sandbox and its sub-folders
 };
 
@@ -127,7 +126,6 @@ void removeStaleSandboxes(const fs::path& tmp) {
 
 void removeSandbox() {
   std::error_code ec;
-  fs::current_path(sandbox().home, ec);
   if (!sandbox().folder.empty()) fs::remove_all(sandbox().folder, ec);
 }
 
@@ -148,7 +146,6 @@ void requireColourNumbers(const bgi::Framebuffer& screen) {
 void prepareSandbox() {
   Sandbox& box = sandbox();
   if (!box.folder.empty()) return;
-  box.home = fs::current_path();
   const fs::path tmp = fs::temp_directory_path();
   removeStaleSandboxes(tmp);
   std::string pattern = (tmp / ("scenova-fuzz-" + std::to_string(getpid()) + "-XXXXXX")).string();
@@ -163,6 +160,11 @@ void prepareSandbox() {
     if (entry.is_directory()) watchFolder(entry.path());
 }
 
+const std::filesystem::path& sandboxFolder() {
+  prepareSandbox();
+  return sandbox().folder;
+}
+
 void writeSandboxFile(std::string_view name, const uint8_t* data, size_t size) {
   writeBytes(sandbox().folder / std::string(name), std::vector<uint8_t>(data, data + size));
 }
@@ -171,9 +173,6 @@ SandboxVisit::SandboxVisit() {
   prepareSandbox();
   drainChanges(false);  // the harness's own writes
   openFiles_ = countOpenFiles();
-  std::error_code ec;
-  fs::current_path(sandbox().folder, ec);
-  require(!ec, "cannot enter the sandbox");
 }
 
 SandboxVisit::~SandboxVisit() {
@@ -182,15 +181,13 @@ SandboxVisit::~SandboxVisit() {
 
 void SandboxVisit::finish() {
   finished_ = true;
-  std::error_code ec;
-  fs::current_path(sandbox().home, ec);
   require(drainChanges(true) == 0, "the viewer changed the sandbox folder (it may only read icons)");
   require(countOpenFiles() == openFiles_, "a file was left open");
 }
 
 scenova::Session& freshSession() {
   prepareSandbox();
-  static scenova::Session session(".");  // the harness's own, restarted for every use
+  static scenova::Session session(sandbox().folder);  // the harness's own, restarted for every use
   session.restart();
   return session;
 }

@@ -1,9 +1,10 @@
-// What every fuzz target shares: the sandbox folder it runs in (icons only, watched for any
-// change), the check that no file stays open, and a headless viewer started as the program does.
+// What every fuzz target shares: the sandbox folder its session reads icons from (watched for any
+// change), the check that no file stays open, and the program's session, started afresh.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -16,8 +17,8 @@ namespace fuzzing {
 // own and the examples' icons. Removed at exit.
 void prepareSandbox();
 
-// One input's stay in the sandbox: enters it on construction; finish() checks that the code under
-// test created, changed, renamed or deleted nothing there and left no file open, then leaves.
+// One input's stay in the sandbox: watches it from construction; finish() checks that the code
+// under test created, changed, renamed or deleted nothing there and left no file open.
 // A breach aborts, so the fuzzer keeps the input.
 class SandboxVisit {
  public:
@@ -31,6 +32,9 @@ class SandboxVisit {
   int openFiles_ = 0;
   bool finished_ = false;
 };
+
+// The sandbox folder, where the session looks up icons.
+const std::filesystem::path& sandboxFolder();
 
 // The harness's own writes into the sandbox (the icon target's input file) are made here, before
 // the visit starts watching; `name` is a plain file name.

@@ -80,7 +80,7 @@ scenova::ScriptCommand commandOf(const std::string& text) {
 void checkIconFile(const uint8_t* data, size_t size) {
   fuzzing::writeSandboxFile("FUZZ.ICN", data, size);
   fuzzing::SandboxVisit visit;
-  const scenova::IconFile icon = scenova::loadIconFile("fuzz.icn");
+  const scenova::IconFile icon = scenova::loadIconFile(fuzzing::sandboxFolder(), "fuzz.icn");
   const Block bytes(data, size);
   const bool whole = size >= 4 && size <= scenova::kMaxIconFileSize && scenova::imageBlockNeed(bytes) <= size;
   if (whole) {

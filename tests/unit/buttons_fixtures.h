@@ -1,5 +1,5 @@
-// Helpers shared by the image and button tests: commands from text, a scratch folder that is
-// also the current directory, and icon files written to it.
+// Helpers shared by the image and button tests: commands from text, a scratch folder for icon
+// files, and icon files in the ImageBlock layout.
 #pragma once
 
 #include <unistd.h>
@@ -23,40 +23,22 @@ struct Command {
   }
 };
 
-// A fresh folder under the system's temporary folder, made the current directory for the
-// test's lifetime; both are undone on destruction.
+// A fresh folder under the system's temporary folder, removed with everything in it on
+// destruction. Tests hand it to the code as the folder icons are looked up in.
 class ScratchDir {
  public:
   ScratchDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "scenova-btn-XXXXXX").string();
     path_ = mkdtemp(pattern.data());
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(path_);
   }
   ~ScratchDir() {
     std::error_code ec;
-    std::filesystem::current_path(previous_, ec);
     std::filesystem::remove_all(path_, ec);
   }
   const std::filesystem::path& path() const { return path_; }
 
  private:
-  std::filesystem::path path_, previous_;
-};
-
-// Makes a folder the current directory for a test's lifetime, as the viewer's icon names are read from it.
-class InDirectory {
- public:
-  explicit InDirectory(const std::filesystem::path& dir) : previous_(std::filesystem::current_path()) {
-    std::filesystem::current_path(dir);
-  }
-  ~InDirectory() {
-    std::error_code ec;
-    std::filesystem::current_path(previous_, ec);
-  }
-
- private:
-  std::filesystem::path previous_;
+  std::filesystem::path path_;
 };
 
 // An ImageBlock of width x height pixels with every pixel's colour given by colourAt(x, y),

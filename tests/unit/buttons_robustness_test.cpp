@@ -13,12 +13,12 @@ using buttons_test::Command;
 
 TEST(HostileArguments, CommandsSurviveExtremesOnTheRealDevice) {
   buttons_test::ScratchDir dir;
-  buttons_test::writeFile("BIG.ICN", buttons_test::makeBlock(150, 140, [](int x, int y) { return (x ^ y) & 15; }));
-  buttons_test::writeFile("BIG.HIC", {0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0});
+  buttons_test::writeFile(dir.path() / "BIG.ICN", buttons_test::makeBlock(150, 140, [](int x, int y) { return (x ^ y) & 15; }));
+  buttons_test::writeFile(dir.path() / "BIG.HIC", {0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0});
   bgi::BgiDevice dev;
   int16_t driver = bgi::kEgaDriver, mode = bgi::kEgaHiMode;
   dev.initgraph(&driver, &mode, "");
-  scenova::ViewerContext ctx{dev};
+  scenova::ViewerContext ctx{dev, dir.path()};
   struct Step {
     char letter;
     const char* arg;

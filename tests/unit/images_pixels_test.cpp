@@ -115,8 +115,9 @@ TEST_F(ImagePixels, PasteAtTheEdges) {
 
 TEST_F(ImagePixels, IconFileDrawsItsOwnPixels) {
   buttons_test::ScratchDir dir;
+  ctx.iconFolder = dir.path();
   const auto block = makeBlock(19, 7, [](int x, int y) { return (x * 3 + y * 5) % 16; });
-  buttons_test::writeFile("ODD.ICN", block);
+  buttons_test::writeFile(dir.path() / "ODD.ICN", block);
   run('I', "0A0B000xxodd.icn");
   for (int y = 0; y < 7; ++y)
     for (int x = 0; x < 19; ++x) ASSERT_EQ(at(10 + x, 11 + y), blockPixel(block, x, y)) << x << "," << y;
@@ -127,12 +128,13 @@ TEST_F(ImagePixels, IconFileDrawsItsOwnPixels) {
 // bytes, one pixel, the full screen width, and a block taller than the screen.
 TEST_F(ImagePixels, IconsOfManyShapesDrawAsTheyAreStored) {
   buttons_test::ScratchDir dir;
+  ctx.iconFolder = dir.path();
   const struct {
     int width, height;
   } shapes[] = {{1, 1}, {7, 3}, {8, 8}, {9, 2}, {16, 16}, {33, 5}, {100, 40}, {640, 2}, {12, 360}};
   for (const auto& shape : shapes) {
     const auto block = makeBlock(shape.width, shape.height, [](int x, int y) { return (x * 7 + y * 3) % 16; });
-    buttons_test::writeFile("SHAPE.ICN", block);
+    buttons_test::writeFile(dir.path() / "SHAPE.ICN", block);
     dev.cleardevice();
     run('I', "000000000SHAPE.ICN");
     for (int y = 0; y < std::min(shape.height, 350); ++y)

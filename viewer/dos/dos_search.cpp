@@ -6,18 +6,16 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
+#include "viewer/dos/dos_names.h"
 #include "viewer/dos/dos_path.h"
 
 namespace scenova {
 
 namespace {
 
-bool sameLetter(char a, char b) {
-  return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-}
+bool sameLetter(char a, char b) { return asciiUpper(a) == asciiUpper(b); }
 
 // One part (name or extension), iteratively: on a mismatch, retry one character further after the
 // last '*'. Bounded by pattern length times name length.
@@ -52,9 +50,7 @@ std::pair<std::string_view, std::string_view> splitAtLastDot(std::string_view te
 }  // namespace
 
 std::string dosPathToLocal(std::string_view path) {
-  if (path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0])))
-    path.remove_prefix(2);
-  std::string local(path);
+  std::string local(withoutDrive(path));
   std::replace(local.begin(), local.end(), '\\', '/');
   return local;
 }

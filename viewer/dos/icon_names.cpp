@@ -3,23 +3,21 @@
 
 #include <algorithm>
 
+#include "viewer/dos/dos_names.h"
+
 namespace scenova {
 
 namespace {
 
-// DOS limits of the split parts: drive, directory (with its trailing backslash), base name.
-constexpr size_t kMaxDrive = 2;
+// DOS limits of the split parts: directory (with its trailing backslash), base name.
 constexpr size_t kMaxDirectory = 65;
 constexpr size_t kMaxBaseName = 8;
-
-bool isSeparator(char c) { return c == '\\' || c == '/'; }
 
 }  // namespace
 
 std::string completeIconName(std::string_view name) {
   std::string completed(name);
-  for (char& c : completed)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  for (char& c : completed) c = asciiUpper(c);
   if (completed.find('.') == std::string::npos) completed += ".ICN";
   // Names past the buffer are cut: the original could not hold more.
   if (completed.size() > kMaxIconNameLength) completed.resize(kMaxIconNameLength);
@@ -27,14 +25,11 @@ std::string completeIconName(std::string_view name) {
 }
 
 std::string highlightIconName(std::string_view name) {
-  std::string_view drive;
-  if (name.size() >= 2 && name[1] == ':') {
-    drive = name.substr(0, kMaxDrive);
-    name.remove_prefix(2);
-  }
+  const std::string_view drive = driveOf(name);
+  name.remove_prefix(drive.size());
   size_t fileStart = 0;
   for (size_t i = 0; i < name.size(); ++i)
-    if (isSeparator(name[i])) fileStart = i + 1;
+    if (isDosSeparator(name[i])) fileStart = i + 1;
   const std::string_view directory = name.substr(0, std::min(fileStart, kMaxDirectory));
   std::string_view file = name.substr(fileStart);
   const size_t dot = file.rfind('.');
