@@ -85,8 +85,7 @@ bool DosSearch::findFirst(std::string_view mask) {
     if (name.empty() || name[0] == '.' || !dosNameMatches(parts.pattern, name)) continue;
     struct stat st {};
     // Not following links: a symbolic link is not an ordinary file.
-    if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
-      continue;
+    if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
     matches_.push_back({std::string(name), static_cast<uint32_t>(st.st_size)});  // 32-bit, as DOS
   }
   ::closedir(dir);

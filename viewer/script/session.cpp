@@ -39,7 +39,7 @@ Session::Session(std::filesystem::path iconFolder, const DispatchTable& dispatch
       ctx_(*device_, std::move(iconFolder)),
       dispatch_(dispatch),
       arguments_(std::make_unique<ArgumentBuffer>()) {  // zero-filled
-  device_->registerfarbgidriver(nullptr);  // the driver is part of the device
+  device_->registerfarbgidriver(nullptr);               // the driver is part of the device
   bgi::registerBuiltinFonts(*device_);
   startGraphics(*device_);
   device_->getpalette(&startPalette_);

@@ -17,12 +17,12 @@ struct ViewerContext {
       : device(dev), iconFolder(std::move(icons)) {}
 
   bgi::GraphicsDevice& device;
-  std::filesystem::path iconFolder;        // where scripts' icon names are looked up (the program's current directory)
-  int8_t scriptWriteMode = 0;              // 0 copy, 1 XOR; reset before each file
+  std::filesystem::path iconFolder;          // where icon names are looked up (the program's: its current one)
+  int8_t scriptWriteMode = 0;                // 0 copy, 1 XOR; reset before each file
   std::array<uint8_t, 8> userFillPattern{};  // last "s" of the run; never reset
-  ButtonStyle buttonStyle{};               // last B of the run; never reset
-  ClipboardImage clipboard;                // released at the end of every file
-  GraphicsStateSnapshot snapshot{};        // overwritten by every button
+  ButtonStyle buttonStyle{};                 // last B of the run; never reset
+  ClipboardImage clipboard;                  // released at the end of every file
+  GraphicsStateSnapshot snapshot{};          // overwritten by every button
 };
 
 // Every command handler has this shape.

@@ -13,8 +13,7 @@ std::string pngNameFor(std::string_view foundName) {
   return std::string(dot == std::string_view::npos ? foundName : foundName.substr(0, dot)) + ".png";
 }
 
-PngOutput::PngOutput(std::string directory, std::ostream& errors)
-    : directory_(std::move(directory)), errors_(errors) {
+PngOutput::PngOutput(std::string directory, std::ostream& errors) : directory_(std::move(directory)), errors_(errors) {
   if (!directory_.empty() && directory_.back() != '/') directory_ += '/';
 }
 

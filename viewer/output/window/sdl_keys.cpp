@@ -53,7 +53,8 @@ DosKey dosKeyFor(const SDL_Keysym& key) {
     return ext;
   }
   switch (key.sym) {
-    case SDLK_RETURN: case SDLK_KP_ENTER: return oneByte(13);
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return oneByte(13);
     case SDLK_ESCAPE: return oneByte(27);
     case SDLK_BACKSPACE: return oneByte(8);
     case SDLK_TAB: return oneByte(9);

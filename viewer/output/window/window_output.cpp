@@ -55,12 +55,12 @@ std::unique_ptr<WindowOutput> WindowOutput::open(std::string* error) {
   std::unique_ptr<WindowOutput> display(new WindowOutput());
   SDL_DisplayMode desktop{};
   const bool roomy = SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.h >= 800;
-  display->window_ = SDL_CreateWindow("Scenova", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      roomy ? 960 : 640, roomy ? 720 : 480, SDL_WINDOW_RESIZABLE);
+  display->window_ = SDL_CreateWindow("Scenova", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, roomy ? 960 : 640,
+                                      roomy ? 720 : 480, SDL_WINDOW_RESIZABLE);
   if (display->window_ != nullptr) display->renderer_ = SDL_CreateRenderer(display->window_, -1, 0);
   if (display->renderer_ != nullptr)
-    display->texture_ = SDL_CreateTexture(display->renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                          SDL_TEXTUREACCESS_STREAMING, kFrameWidth, kFrameHeight);
+    display->texture_ = SDL_CreateTexture(display->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                          kFrameWidth, kFrameHeight);
   if (display->texture_ == nullptr) {
     *error = SDL_GetError();
     return nullptr;
