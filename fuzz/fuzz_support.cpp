@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "viewer/dos/dos_names.h"
+
 
 namespace fuzzing {
 
@@ -57,7 +59,7 @@ void copyIcons(const fs::path& from) {
   std::error_code ec;
   for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
     std::string ext = it->path().extension().string();
-    for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : ext) c = scenova::asciiUpper(c);
     if ((ext == ".ICN" || ext == ".HIC") && it->is_regular_file(ec))
       fs::copy_file(it->path(), sandbox().folder / it->path().filename(), fs::copy_options::skip_existing, ec);
   }
