@@ -1,5 +1,5 @@
-// A started device and context that run commands through the extended mode's letters (falling
-// back to the default level-0 table) and feed plain text, for the extended mode's tests.
+// A started device and context that run commands and plain text through the extended mode's
+// table, for the extended mode's tests.
 #pragma once
 
 #include <array>
@@ -7,12 +7,11 @@
 #include <string_view>
 
 #include "tests/unit/device_test_support.h"
-#include "viewer/dispatch.h"
+#include "viewer/extended/extended_dispatch.h"
 #include "viewer/extended/cell_font.h"
 #include "viewer/extended/extended_commands.h"
-#include "viewer/extended/extended_letters.h"
 #include "viewer/graphics/bgi_device.h"
-#include "viewer/viewer_context.h"
+#include "viewer/script/viewer_context.h"
 
 namespace extended_test {
 
@@ -30,8 +29,7 @@ struct ExtendedHarness {
     argument.copy(buffer.data(), argument.size());
     buffer[argument.size()] = '\0';
     const scenova::ScriptCommand cmd{level, letter, buffer.data(), static_cast<uint16_t>(argument.size())};
-    if (scenova::CommandHandler handler = scenova::extendedHandler(level, letter)) handler(ctx, cmd);
-    else scenova::dispatchCommand(ctx, cmd);
+    scenova::dispatchCommand(scenova::extendedDispatch(), ctx, cmd);
   }
   void run(int letter, std::string_view argument = "") { run(0, letter, argument); }
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "viewer/viewer_context.h"
+#include "viewer/script/viewer_context.h"
 
 namespace scenova {
 

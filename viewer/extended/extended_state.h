@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "viewer/extended/extended_usage.h"
 #include "viewer/extended/text_window.h"
 
 namespace scenova {
@@ -35,6 +36,15 @@ struct ExtendedState {
   // $DATE$ (MM/DD/YY) and $TIME$ (HH:MM:SS) of the file being drawn; empty when not known,
   // and then the variables are drawn as written.
   std::string fileDate, fileTime;
+  ExtendedUsage usage;  // the default mode's count of what only the extended mode draws
+
+  // Before each file: the whole screen for text, no block, no regions. The file's time is set
+  // by whoever opens the file, and the usage is read and cleared by whoever reports it.
+  void resetForFile() {
+    textWindow = TextWindow{};
+    textBlock = TextBlock{};
+    mouseRegions.clear();
+  }
 };
 
 }  // namespace scenova

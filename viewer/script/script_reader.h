@@ -1,0 +1,31 @@
+// The script reader: finds the command groups of a script, builds one ScriptCommand at a time in
+// the argument buffer and hands each to a sink as soon as its argument has been read.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "viewer/script/byte_source.h"
+#include "viewer/script/script_command.h"
+
+namespace scenova {
+
+// Owned by the program for the whole run and lent to the reader. Never cleared between commands:
+// a command's text ends at its NUL, and older, longer arguments stay behind it.
+using ArgumentBuffer = std::array<char, kArgumentBufferSize>;
+
+// Receives every command that has a letter, whatever its level and letter.
+class CommandSink {
+ public:
+  virtual ~CommandSink() = default;
+  virtual void command(const ScriptCommand& cmd) = 0;
+  // A sink that wants the plain text outside command groups says so; the reader asks once and
+  // then hands the text over in runs, each before the command group that follows it.
+  virtual bool wantsText() const { return false; }
+  virtual void text(std::string_view run) { (void)run; }
+};
+
+// Reads the source to its end. Reader state starts afresh for every call.
+void readScript(ByteSource& source, ArgumentBuffer& arguments, CommandSink& sink);
+
+}  // namespace scenova
