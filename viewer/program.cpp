@@ -73,6 +73,7 @@ int runScenova(int argc, const char* const* argv, std::ostream& out, std::ostrea
   {
     // Icons are looked up in the current directory.
     Session session(".", options.extended ? extendedDispatch() : reportingDispatch());
+    output.keySource->reportMouse(options.extended);
     count = viewMatchingFiles(session, *options.mask, *output.frames, *output.keySource, &err);
   }
   output = {};  // the window closes before the summary, as the text screen came back

@@ -10,6 +10,7 @@
 #include "viewer/dos/dos_delete.h"
 #include "viewer/dos/dos_search.h"
 #include "viewer/dos/dos_text_filter.h"
+#include "viewer/extended/mouse_response.h"
 #include "viewer/extended/text_variables.h"
 #include "viewer/script/file_source.h"
 
@@ -44,8 +45,24 @@ Next confirmDelete(Loop& loop, const std::string& path) {
   return Next::kGoOn;
 }
 
+// A key, after answering any mouse presses and releases before it (the extended mode's regions).
+int readKeyAnsweringMouse(Loop& loop) {
+  MouseAnswer mouse;
+  for (;;) {  // each turn takes one event from the user
+    const int key = loop.readKey();
+    const MousePoint at = loop.keys.mousePoint();
+    if (key == kMousePressed) {
+      mouse.press(loop.session.device(), loop.session.context().extended, at.x, at.y);
+    } else if (key == kMouseReleased) {
+      if (const std::string* text = mouse.release(loop.session.device())) drawClickText(loop.session.device(), *text);
+    } else {
+      return key;
+    }
+  }
+}
+
 Next answerKey(Loop& loop, const std::string& path) {
-  const int key = loop.readKey();
+  const int key = readKeyAnsweringMouse(loop);
   if (key == keys::kEscape || key == kKeysClosed) return Next::kStop;
   if (key != keys::kExtended) return Next::kGoOn;
   const int scanCode = loop.readKey();

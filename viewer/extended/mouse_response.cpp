@@ -28,4 +28,19 @@ void invertRegion(bgi::GraphicsDevice& dev, const MouseRegion& r) {
   }
 }
 
+void MouseAnswer::press(bgi::GraphicsDevice& dev, const ExtendedState& state, int16_t x, int16_t y) {
+  release(dev);  // a press without its release (the window missed it) lets the last one go
+  held_ = regionAt(state, x, y);
+  inverted_ = held_ != nullptr && held_->invert;
+  if (inverted_) invertRegion(dev, *held_);
+}
+
+const std::string* MouseAnswer::release(bgi::GraphicsDevice& dev) {
+  const MouseRegion* region = held_;
+  if (inverted_) invertRegion(dev, *region);
+  held_ = nullptr;
+  inverted_ = false;
+  return region != nullptr ? &region->text : nullptr;
+}
+
 }  // namespace scenova
