@@ -1,12 +1,14 @@
-"""Scenova's extended mode end to end in a real window under a private Xvfb: a mouse region
-inverts while the mouse button is held over it, and its text shows on the status line after the
-release. Usage: extended_e2e.py SCENOVA"""
+"""Scenova's extended mode end to end. "notes": without --extended a file that needs it gets one
+line on standard error and its picture leaves those commands out; with it they are drawn.
+"mouse": in a real window under a private Xvfb, a mouse region inverts while the mouse button is
+held over it, and its text shows on the status line after the release.
+Usage: extended_e2e.py SCENOVA CASE"""
 import os
 import subprocess
 import sys
 
 from viewer_e2e_support import (WHITE, Failure, Xvfb, X11Screenshot, check, count_colour, ega_rgb,
-                                temp_dir)
+                                environment_without_display, png_rgb_rows, run, temp_dir)
 
 RED, LIGHT_CYAN = ega_rgb(4), ega_rgb(59)  # colour 4 and its inversion, 15 - 4 = 11
 # A red square 40..120, a mouse region over it that inverts, and the text it would send.
@@ -45,7 +47,24 @@ def wait_for(xvfb, window, process, predicate, what, tries=150):
     raise Failure(f"the window never showed {what}")
 
 
-def main(binary):
+def case_notes(binary):
+    with temp_dir() as folder:
+        with open(os.path.join(folder, "PLORC.RIP"), "w") as f:
+            f.write("!|c0F|l030A0A1E0A1E1E\n!|w0000000000|#\n")
+        pictures = {}
+        for mode in ([], ["--extended"]):
+            out = os.path.join(folder, "ext" if mode else "default")
+            result = run([binary, *mode, "--png", out, "*.RIP"], cwd=folder, env=environment_without_display())
+            check(result.returncode == 0, f"status {result.returncode}: {result.stderr}")
+            want = "" if mode else "PLORC.RIP: 2 commands need --extended (l, w)\n"
+            check(result.stderr == want, f"standard error {result.stderr!r}, not {want!r}")
+            pictures[bool(mode)] = png_rgb_rows(os.path.join(out, "PLORC.png"))
+        polyline = lambda rows: count_colour(rows, WHITE, 10, 10, 50, 30)
+        check(polyline(pictures[False]) == 0, "the default mode drew the polyline")
+        check(polyline(pictures[True]) == 41 + 20, "the extended mode did not draw the polyline")
+
+
+def case_mouse(binary):
     with temp_dir() as folder, Xvfb() as xvfb:
         with open(os.path.join(folder, "CLICK.RIP"), "w") as f:
             f.write(SCRIPT)
@@ -70,10 +89,13 @@ def main(binary):
                 process.communicate()
 
 
+CASES = {"notes": case_notes, "mouse": case_mouse}
+
 if __name__ == "__main__":
+    binary, case = os.path.abspath(sys.argv[1]), sys.argv[2]
     try:
-        main(os.path.abspath(sys.argv[1]))
+        CASES[case](binary)
     except Failure as failure:
-        print(f"FAIL extended_mouse: {failure}")
+        print(f"FAIL {case}: {failure}")
         sys.exit(1)
-    print("ok extended_mouse")
+    print(f"ok {case}")

@@ -82,7 +82,7 @@ void readScript(ByteSource& in, ArgumentBuffer& arguments, CommandSink& sink) {
       text.add('!');
       text.add(current);
     }
-    text.flush();
+    if (current == kBar) text.flush();
     while (current == kBar) current = readCommand(in, arguments, sink);
   }
   text.flush();
