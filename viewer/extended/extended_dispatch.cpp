@@ -16,6 +16,7 @@ DispatchTable makeExtended() {
     if (const CommandHandler h = extendedHandler(1, letter)) table.level1[i] = h;
   }
   table.plainText = drawPlainText;
+  table.bangEndsCommands = true;
   return table;
 }
 

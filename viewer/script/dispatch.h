@@ -17,6 +17,7 @@ struct DispatchTable {
   // what hears of a command no handler took (none: nobody).
   void (*plainText)(ViewerContext&, std::string_view run) = nullptr;
   CommandHandler unhandled = nullptr;
+  bool bangEndsCommands = false;  // the reader's rule for "!" inside a command (see CommandSink)
 
   CommandHandler handlerFor(const ScriptCommand& cmd) const {
     if (cmd.letter < 0 || cmd.letter >= 128) return nullptr;

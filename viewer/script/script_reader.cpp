@@ -16,8 +16,9 @@ constexpr uint16_t kMaxArgumentLength = kArgumentBufferSize - 1;
 bool isTerminator(int c) { return c == kLineFeed || c == kCarriageReturn || c == kBar || c == kEndOfFile; }
 bool isLineEnd(int c) { return c == kLineFeed || c == kCarriageReturn; }
 
-// One command, entered just after its bar; returns the byte that ended it.
-int readCommand(ByteSource& in, ArgumentBuffer& arguments, CommandSink& sink) {
+// One command, entered just after its bar; returns the byte that ended it. With bangEnds (the
+// later terminals' rule) an unescaped "!" in the argument ends it too.
+int readCommand(ByteSource& in, ArgumentBuffer& arguments, CommandSink& sink, bool bangEnds) {
   uint32_t level = 0;
   int c = in.next();
   while (c >= '0' && c <= '9') {
@@ -26,14 +27,18 @@ int readCommand(ByteSource& in, ArgumentBuffer& arguments, CommandSink& sink) {
   }
   const int letter = c;  // whatever it is, a terminator included
   uint16_t length = 0;
-  while (!isTerminator(c)) {
+  bool ended = isTerminator(c);
+  while (!ended) {
     c = in.next();
+    bool escaped = false;
     if (c == kBackslash) {
       c = in.next();
       if (isLineEnd(c)) c = in.next();  // a continuation skips one line-end byte
+      else escaped = true;
     }
+    ended = isTerminator(c) || (bangEnds && c == '!' && !escaped);
     // Bytes past the buffer's 1,023 are read on to the terminator and dropped.
-    if (!isTerminator(c) && length < kMaxArgumentLength) arguments[length++] = static_cast<char>(c);
+    if (!ended && length < kMaxArgumentLength) arguments[length++] = static_cast<char>(c);
   }
   arguments[length] = '\0';
   if (letter != kEndOfFile) sink.command(ScriptCommand{level, letter, arguments.data(), length});
@@ -67,6 +72,7 @@ class TextRun {
 // bar follows. The line end that ends a command group is not text.
 void readScript(ByteSource& in, ArgumentBuffer& arguments, CommandSink& sink) {
   TextRun text(sink);
+  const bool bangEnds = sink.bangEndsCommands();
   int current = kLineFeed;  // so that an introducer in the very first byte counts
   while (current != kEndOfFile) {
     const int previous = current;
@@ -83,7 +89,10 @@ void readScript(ByteSource& in, ArgumentBuffer& arguments, CommandSink& sink) {
       text.add(current);
     }
     if (current == kBar) text.flush();
-    while (current == kBar) current = readCommand(in, arguments, sink);
+    while (current == kBar) {
+      current = readCommand(in, arguments, sink, bangEnds);
+      if (bangEnds && current == '!') current = in.next();  // "!|" inside a line starts the next group
+    }
   }
   text.flush();
 }

@@ -22,6 +22,9 @@ class CommandSink {
   // A sink that wants the plain text outside command groups says so; the reader asks once and
   // then hands the text over in runs, each before the command group that follows it.
   virtual bool wantsText() const { return false; }
+  // The later terminals' rule, asked once too: an unescaped "!" inside a command's argument ends
+  // the command, and "!|" there starts the next group.
+  virtual bool bangEndsCommands() const { return false; }
   virtual void text(std::string_view run) { (void)run; }
 };
 

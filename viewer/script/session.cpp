@@ -19,6 +19,7 @@ class DrawingSink final : public CommandSink {
     if (frames_ != nullptr && frames_->wantsCommandFrame()) frames_->commandDrawn(frameOf(device_));
   }
   bool wantsText() const override { return dispatch_.plainText != nullptr; }
+  bool bangEndsCommands() const override { return dispatch_.bangEndsCommands; }
   void text(std::string_view run) override { dispatch_.plainText(ctx_, run); }
 
  private:
