@@ -141,7 +141,6 @@ public:
     TempFile(const TempFile&) = delete;
     TempFile& operator=(const TempFile&) = delete;
 
-    const std::string& name() const { return name_; }
     FileHandle handle() const { return handle_; }
     void replace(const std::string& target) {
         check(files_.replace(name_, target), FileOp::ReplaceSource);
