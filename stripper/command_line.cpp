@@ -44,7 +44,7 @@ std::string helpText() {
            "Removes every ESC [?7h (the \"line wrap on\" sequence that TheDraw leaves in its files) from each\n"
            "ordinary file of the current directory that a DOS file mask MASK matches (* and ?, without regard\n"
            "to case; quote it, e.g. '*.ANS'), in place. Each argument is a mask, taken in order. A file with\n"
-           "nothing to remove is left as it was. `tidyans ?` shows the program's own help screen.\n"
+           "nothing to remove is left as it was. tidyans '?' shows the help screen of the DOS program.\n"
            "\n"
            "Options:\n"
            "  -h, --help  show this text\n"
