@@ -6,7 +6,6 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-PROGRAMS = scenova tidyans
 RUN_OPTIONS = -DSCENOVA_TESTS=OFF -DSCENOVA_BENCH=OFF
 TEST_OPTIONS = -DSCENOVA_TESTS=ON -DSCENOVA_BENCH=ON
 # Where `make install` puts the files (the GNU defaults that cmake/install.cmake uses under PREFIX).
@@ -36,7 +35,7 @@ build: configure
 programs: setup-run
 	@if [ -f $(BUILD)/CMakeCache.txt ]; then cmake -S . -B $(BUILD) $(CMAKE_FLAGS); \
 	else cmake -S . -B $(BUILD) $(RUN_OPTIONS) $(CMAKE_FLAGS); fi
-	cmake --build $(BUILD) -j $(JOBS) --target $(PROGRAMS)
+	cmake --build $(BUILD) -j $(JOBS) --target programs
 
 run: programs
 	@scripts/run_examples.sh $(BUILD)
