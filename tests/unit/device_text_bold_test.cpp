@@ -92,13 +92,14 @@ TEST(DeviceTextBold, ScriptFillSeedsStayInsideTheLetters) {
   }
 }
 
-// A stroke is the classic one's five Hershey units wide plus 3 pixels of slack, so that seeds
-// near the edge of a classic letter still land inside ours: "l" is a single upright stroke.
+// A stroke is the classic one's five Hershey units wide plus 3 pixels of slack (more above size 4,
+// in proportion to the size), so that seeds near the edge of a classic letter still land inside
+// ours: "l" is a single upright stroke.
 TEST(DeviceTextBold, StrokesAreTheClassicWeightPlusSlack) {
   struct Case {
     int16_t size, width;
   };
-  const Case cases[] = {{1, 7}, {2, 9}, {3, 9}, {4, 11}, {10, 33}};
+  const Case cases[] = {{1, 7}, {2, 9}, {3, 9}, {4, 11}, {6, 17}, {10, 43}};
   for (const Case& c : cases) {
     bgi::BgiDevice device;
     device_text_test::start(device);

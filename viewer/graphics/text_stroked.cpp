@@ -18,8 +18,10 @@ namespace {
 // its advance, above and below the baseline. Used only to skip glyphs outside the clip rectangle.
 constexpr int kReachSide = 16, kReachUp = 32, kReachDown = 16;
 
-// Pixels added to a heavy font's pen width: scripts seed their fills near the edges of the
-// classic letters, and our letters stand a pixel or so from where those did.
+// Pixels added to a heavy font's pen width at its own size (size 4), and the least at any size:
+// scripts seed their fills near the edges of the classic letters, and ours stand a pixel or so
+// from where those did. Shapes part by more pixels the larger they are drawn, so the slack grows
+// with the character size above size 4.
 constexpr int kPenSlack = 3;
 
 // Hershey units by which vertical text sits lower than its width alone would put it.
@@ -137,7 +139,8 @@ void BgiDevice::drawStrokedText(const StrokeFont& font, int x, int y, std::strin
                : place.y(0, acrossHigh) < clip.top || place.y(0, acrossLow) > clip.bottom) {
     return;
   }
-  const int radius = font.outlineWidth == 0 ? 0 : (scale.x.apply(font.outlineWidth) + kPenSlack) / 2;
+  const int slack = std::max(kPenSlack, scale.size.apply(kPenSlack));
+  const int radius = font.outlineWidth == 0 ? 0 : (scale.x.apply(font.outlineWidth) + slack) / 2;
   std::vector<Segment> segments;
   int pen = 0;
   for (unsigned char c : text) {
