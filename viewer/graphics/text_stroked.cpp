@@ -37,30 +37,67 @@ struct Placement {
 };
 
 // Hands each of one glyph's strokes to `segment` as a line between two placed points (a lone
-// point as a line of no length), its cell starting `start` pixels along the text.
+// point as a line of no length) with the number of its pen-down run, its cell starting `start`
+// pixels along the text.
 template <typename Segment>
 void forEachStroke(const StrokeFont& font, const fontdata::HersheyGlyph& glyph, int origin, int start,
                    const StrokeScale& scale, const Placement& place, Segment&& segment) {
   const int8_t* points = font.face->points + 2 * glyph.firstPoint;
   bool penDown = false;
-  int lastX = 0, lastY = 0;
+  int lastX = 0, lastY = 0, run = -1;
   for (int i = 0; i < glyph.pointCount; ++i) {
     if (points[2 * i] == fontdata::kPenUp) {
       penDown = false;
       continue;
     }
+    if (!penDown) ++run;
     const int a = start + scale.x.apply(points[2 * i] - origin);
     const int b = scale.y.apply(points[2 * i + 1] - kHersheyBaseline);
     const int px = place.x(a, b), py = place.y(a, b);
-    segment(penDown ? lastX : px, penDown ? lastY : py, px, py);
+    segment(penDown ? lastX : px, penDown ? lastY : py, px, py, run);
     penDown = true;
     lastX = px;
     lastY = py;
   }
 }
 
+// Hershey units across which a pen-down run is a dot (".", ":", the foot of "!").
+constexpr int kDotExtent = 2;
+
+// The glyph's pen-down runs that are dots, one bit each (the first 32 runs).
+uint32_t dotRuns(const StrokeFont& font, const fontdata::HersheyGlyph& glyph) {
+  const int8_t* points = font.face->points + 2 * glyph.firstPoint;
+  uint32_t dots = 0;
+  int run = -1, left = 0, right = 0, top = 0, bottom = 0;
+  const auto close = [&] {
+    if (run >= 0 && run < 32 && right - left <= kDotExtent && bottom - top <= kDotExtent) dots |= 1u << run;
+  };
+  bool penDown = false;
+  for (int i = 0; i < glyph.pointCount; ++i) {
+    const int x = points[2 * i], y = points[2 * i + 1];
+    if (x == fontdata::kPenUp) {
+      penDown = false;
+      continue;
+    }
+    if (!penDown) {
+      close();
+      ++run;
+      left = right = x;
+      top = bottom = y;
+    }
+    left = std::min(left, x);
+    right = std::max(right, x);
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
+    penDown = true;
+  }
+  close();
+  return dots;
+}
+
 struct Segment {
   int x1, y1, x2, y2;
+  bool solid;  // part of a dot, drawn filled
 };
 
 // True when (x, y) lies within radius of the segment (integer arithmetic, 64-bit products).
@@ -75,7 +112,8 @@ bool nearSegment(const Segment& s, int x, int y, int radius) {
 }
 
 // A heavy glyph: every stroke widened to a capsule of the given radius; only the edge of their
-// union is drawn, so the letter is hollow and closed. The mask covers the glyph's box only.
+// union is drawn, so the letter is hollow and closed, but the dots of signs are drawn whole, as
+// the classic heavy font's small marks are solid (scripts fill the dot of its "i"). The mask covers the glyph's box only.
 template <typename Plot>
 void hollowGlyph(const std::vector<Segment>& segments, int radius, Plot&& plot) {
   if (segments.empty()) return;
@@ -95,7 +133,8 @@ void hollowGlyph(const std::vector<Segment>& segments, int radius, Plot&& plot) 
     const int y0 = std::min(s.y1, s.y2) - radius - top, y1 = std::max(s.y1, s.y2) + radius - top;
     for (int y = y0; y <= y1; ++y) {
       for (int x = x0; x <= x1; ++x) {
-        if (nearSegment(s, x + left, y + top, radius)) mask[static_cast<std::size_t>(y) * width + x] = 1;
+        auto& m = mask[static_cast<std::size_t>(y) * width + x];
+        if (m != 2 && nearSegment(s, x + left, y + top, radius)) m = s.solid ? 2 : 1;
       }
     }
   }
@@ -104,7 +143,10 @@ void hollowGlyph(const std::vector<Segment>& segments, int radius, Plot&& plot) 
   };
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      if (at(x, y) && !(at(x - 1, y) && at(x + 1, y) && at(x, y - 1) && at(x, y + 1))) plot(x + left, y + top);
+      const bool solid = mask[static_cast<std::size_t>(y) * width + x] == 2;
+      if (at(x, y) && (solid || !(at(x - 1, y) && at(x + 1, y) && at(x, y - 1) && at(x, y + 1)))) {
+        plot(x + left, y + top);
+      }
     }
   }
 }
@@ -156,12 +198,14 @@ void BgiDevice::drawStrokedText(const StrokeFont& font, int x, int y, std::strin
     const int origin = glyphCell(font, *glyph, c).origin;
     if (radius == 0) {
       forEachStroke(font, *glyph, origin, start, scale, place,
-                    [&plot](int x1, int y1, int x2, int y2) { rasterLine(x1, y1, x2, y2, plot); });
+                    [&plot](int x1, int y1, int x2, int y2, int) { rasterLine(x1, y1, x2, y2, plot); });
       continue;
     }
     segments.clear();
-    forEachStroke(font, *glyph, origin, start, scale, place,
-                  [&segments](int x1, int y1, int x2, int y2) { segments.push_back({x1, y1, x2, y2}); });
+    const uint32_t dots = isLetter(c) ? 0 : dotRuns(font, *glyph);  // the dots of i and j stay hollow
+    forEachStroke(font, *glyph, origin, start, scale, place, [&segments, dots](int x1, int y1, int x2, int y2, int run) {
+      segments.push_back({x1, y1, x2, y2, run < 32 && ((dots >> run) & 1u) != 0});
+    });
     hollowGlyph(segments, radius, plot);
   }
 }
