@@ -316,4 +316,17 @@ TEST_F(DeviceText, AccentedLettersStandOnTheirBaseLetter) {
   }
 }
 
+// The small font draws every glyph in one box: at size 7 the wide letters are no wider than "o"
+// and "C" (9 pixels on the classic screens; ours one more).
+TEST_F(DeviceText, SmallFontGlyphsShareOneBox) {
+  device.settextstyle(bgi::SMALL_FONT, bgi::HORIZ_DIR, 7);
+  for (const char* glyph : {"o", "C", "m", "W", "M", "@"}) {
+    device.cleardevice();
+    device.outtextxy(100, 100, glyph);
+    const Box box = inkBox(device);
+    EXPECT_GE(box.right - box.left + 1, 9) << glyph;
+    EXPECT_LE(box.right - box.left + 1, 10) << glyph;
+  }
+}
+
 }  // namespace

@@ -36,6 +36,16 @@ struct Placement {
   int y(int a, int b) const { return vertical ? originY - a : originY + b; }
 };
 
+// Pixels along the text from the glyph's cell start to a point `h` Hershey units right of the
+// cell's origin: scaled, and narrowed when the glyph is wider than the font allows.
+int alongGlyph(const StrokeFont& font, const fontdata::HersheyGlyph& glyph, int h, int origin, const Scale& x) {
+  const int limit = font.maxInkWidth;
+  const int span = glyph.inkRight - glyph.inkLeft;
+  if (limit == 0 || span <= limit) return x.apply(h);
+  const int left = glyph.inkLeft - origin;
+  return x.apply(left) + (h - left) * limit * x.mul / (span * x.div);
+}
+
 // Hands each of one glyph's strokes to `segment` as a line between two placed points (a lone
 // point as a line of no length) with the number of its pen-down run, its cell starting `start`
 // pixels along the text.
@@ -51,7 +61,7 @@ void forEachStroke(const StrokeFont& font, const fontdata::HersheyGlyph& glyph, 
       continue;
     }
     if (!penDown) ++run;
-    const int a = start + scale.x.apply(points[2 * i] - origin);
+    const int a = start + alongGlyph(font, glyph, points[2 * i] - origin, origin, scale.x);
     const int b = scale.y.apply(points[2 * i + 1] - kHersheyBaseline);
     const int px = place.x(a, b), py = place.y(a, b);
     segment(penDown ? lastX : px, penDown ? lastY : py, px, py, run);

@@ -21,7 +21,9 @@ constexpr std::array<GlyphFit, 5> kBoldFits = {{{'I', 18}, {'R', 30}, {'Y', 29},
 // Advances fitted to the classic screens: the ink of every stroked-font word in the art corpus
 // whose text stands clear was split into glyphs and set against ours, and the steps from glyph
 // to glyph give these figures (pixels at size 4; each seen at least twice, or at several sizes).
-// LITT sets nearly every glyph 6 pixels apart, the narrow ones closer.
+// LITT sets nearly every glyph 6 pixels apart, the narrow ones closer, and draws every glyph in
+// one box: at size 7 its "C", "m" and "p" are all 9 pixels wide, as its "o" (hence the ink limit
+// of 14 units; 12-14 fit the screens alike, 14 the half of them it was fitted on best).
 constexpr std::array<GlyphFit, 6> kLittFits = {{{'i', 5}, {'t', 5}, {'f', 5}, {'l', 5}, {'\'', 4}, {'.', 4}}};
 // SANS sets its figures and "-" 22 pixels apart (seen at sizes 1 and 2), every glyph's strokes
 // starting where its cell does.
@@ -62,7 +64,7 @@ constexpr std::array<GlyphFit, 11> kLcomFits = {{{'.', 8},
 // same width.
 const std::array<StrokeFont, kStrokedFontCount> kFonts = {{
     {{"TRIP"}, &kRowmant, {20, 21}, {1, 1}, 30, {3, 0, {1, 1}, true, 0}, 0},
-    {{"LITT"}, &kRowmans, {1, 3}, {6, 21}, 32, {18, 0, {0, 1}, false, 18}, 0, kLittFits},
+    {{"LITT"}, &kRowmans, {1, 3}, {6, 21}, 32, {18, 0, {0, 1}, false, 18}, 0, kLittFits, 14},
     {{"SANS"}, &kFutural, {22, 21}, {1, 1}, 32, {5, 0, {1, 1}, false, 15}, 0, kSansFits},
     {{"GOTH"}, &kGothiceng, {15, 14}, {1, 1}, 32, {1, 0, {1, 1}, true, 0}, 0, kGothFits},
     {{"SCRI"}, &kScripts, {41, 42}, {1, 1}, 37, kFaceCells, 0},

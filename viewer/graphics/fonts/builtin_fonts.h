@@ -53,6 +53,9 @@ struct StrokeFont {
   // 0 draws the strokes as thin lines.
   int16_t outlineWidth;
   std::span<const GlyphFit> fits{};  // glyphs placed by figures fitted to the classic screens
+  // Hershey units the strokes of a glyph may span across the text; a wider glyph is narrowed to
+  // it about its left edge (fonts whose glyphs all share one box). 0: no limit.
+  int8_t maxInkWidth = 0;
 };
 
 // The multiplier and divisor of each character size (index 1-10) for stroked fonts; size 4 is
