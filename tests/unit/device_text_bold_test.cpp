@@ -110,4 +110,15 @@ TEST(DeviceTextBold, StrokesAreTheClassicWeightPlusSlack) {
   }
 }
 
+// The letters sit a unit below the face's baseline, as on the classic screens: top-justified at
+// y = 20 and size 4 the baseline is 54 pixels down, the foot of "l" one pixel (a unit) below it,
+// and its outline 5 pixels further.
+TEST(DeviceTextBold, LettersSitAUnitBelowTheBaseline) {
+  bgi::BgiDevice device;
+  device_text_test::start(device);
+  device.settextstyle(bgi::BOLD_FONT, bgi::HORIZ_DIR, 4);
+  device.outtextxy(100, 20, "l");
+  EXPECT_EQ(device_text_test::inkBox(device).bottom, 20 + 54 + 1 + 5);
+}
+
 }  // namespace

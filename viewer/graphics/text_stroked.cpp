@@ -62,7 +62,7 @@ void forEachStroke(const StrokeFont& font, const fontdata::HersheyGlyph& glyph, 
     }
     if (!penDown) ++run;
     const int a = start + alongGlyph(font, glyph, points[2 * i] - origin, origin, scale.x);
-    const int b = scale.y.apply(points[2 * i + 1] - kHersheyBaseline);
+    const int b = scale.y.apply(points[2 * i + 1] - kHersheyBaseline + font.drop);
     const int px = place.x(a, b), py = place.y(a, b);
     segment(penDown ? lastX : px, penDown ? lastY : py, px, py, run);
     penDown = true;

@@ -56,6 +56,8 @@ constexpr std::array<GlyphFit, 11> kLcomFits = {{{'.', 8},
                                                  {'8', 23, 1},
                                                  {'9', 23, 1}}};
 
+// BOLD's strokes sit a unit below the face's baseline, as its letters do on the classic screens
+// (fitted on half of them, it holds on the other half).
 // Caps are 21 Hershey units high; the classic fonts share that height except LITT (6 units),
 // EURO (42: 25 pixels at size 1, the font sample screen shows, across as well as along the
 // text) and BOLD (40), hence their vertical scales. The horizontal scales and spacings
@@ -72,7 +74,7 @@ const std::array<StrokeFont, kStrokedFontCount> kFonts = {{
     {{"TSCR"}, &kTimesib, {1, 1}, {1, 1}, 31, {2, 0, {1, 1}, false, 0}, 0},
     {{"LCOM"}, &kTimesr, {1, 1}, {1, 1}, 35, {5, 0, {1, 1}, false, 18}, 0, kLcomFits},
     {{"EURO"}, &kRowmans, {34, 21}, {2, 1}, 28, kFaceCells, 0},
-    {{"BOLD"}, &kFutural, {3, 2}, {30, 21}, 38, kFaceCells, 5, kBoldFits},
+    {{"BOLD"}, &kFutural, {3, 2}, {30, 21}, 38, kFaceCells, 5, kBoldFits, 0, 1},
 }};
 
 }  // namespace

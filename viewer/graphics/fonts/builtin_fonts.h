@@ -56,6 +56,8 @@ struct StrokeFont {
   // Hershey units the strokes of a glyph may span across the text; a wider glyph is narrowed to
   // it about its left edge (fonts whose glyphs all share one box). 0: no limit.
   int8_t maxInkWidth = 0;
+  // Hershey units the strokes sit below the face's own baseline.
+  int8_t drop = 0;
 };
 
 // The multiplier and divisor of each character size (index 1-10) for stroked fonts; size 4 is
