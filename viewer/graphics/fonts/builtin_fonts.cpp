@@ -56,8 +56,9 @@ constexpr std::array<GlyphFit, 11> kLcomFits = {{{'.', 8},
                                                  {'8', 23, 1},
                                                  {'9', 23, 1}}};
 
-// BOLD's strokes sit a unit below the face's baseline, as its letters do on the classic screens
-// (fitted on half of them, it holds on the other half).
+// BOLD's strokes sit a unit below the face's baseline and LITT's a unit above it, LITT's a unit
+// right of its cells' start, as their letters do on the classic screens (each fitted on half of
+// them, and holding on the other half).
 // Caps are 21 Hershey units high; the classic fonts share that height except LITT (6 units),
 // EURO (42: 25 pixels at size 1, the font sample screen shows, across as well as along the
 // text) and BOLD (40), hence their vertical scales. The horizontal scales and spacings
@@ -66,7 +67,7 @@ constexpr std::array<GlyphFit, 11> kLcomFits = {{{'.', 8},
 // same width.
 const std::array<StrokeFont, kStrokedFontCount> kFonts = {{
     {{"TRIP"}, &kRowmant, {20, 21}, {1, 1}, 30, {3, 0, {1, 1}, true, 0}, 0},
-    {{"LITT"}, &kRowmans, {1, 3}, {6, 21}, 32, {18, 0, {0, 1}, false, 18}, 0, kLittFits, 14},
+    {{"LITT"}, &kRowmans, {1, 3}, {6, 21}, 32, {18, 1, {0, 1}, false, 18}, 0, kLittFits, 14, -1},
     {{"SANS"}, &kFutural, {22, 21}, {1, 1}, 32, {5, 0, {1, 1}, false, 15}, 0, kSansFits},
     {{"GOTH"}, &kGothiceng, {15, 14}, {1, 1}, 32, {1, 0, {1, 1}, true, 0}, 0, kGothFits},
     {{"SCRI"}, &kScripts, {41, 42}, {1, 1}, 37, kFaceCells, 0},
