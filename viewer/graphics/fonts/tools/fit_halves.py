@@ -11,8 +11,8 @@ import os, re, subprocess, sys
 
 def halves(shared):
     refs = {os.path.splitext(n)[0].upper() for n in os.listdir(shared + '/corpus/reference')}
-    names = sorted(os.path.splitext(n)[0].upper() for n in os.listdir(shared + '/corpus/rips'))
-    named = [n for n in names if n in refs]
+    names = sorted(os.path.splitext(n)[0] for n in os.listdir(shared + '/corpus/rips'))  # as they are, bytewise
+    named = [n.upper() for n in names if n.upper() in refs]
     return named[0::2], named[1::2]
 
 
