@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/unit/buttons_fixtures.h"
 #include "viewer/commands/meganum.h"
-#include "viewer/dispatch.h"
-#include "viewer/dos_text_file.h"
-#include "viewer/file_reset.h"
+#include "viewer/dos/dos_text_filter.h"
 #include "viewer/graphics/bgi_device.h"
-#include "viewer/graphics/fonts/builtin_fonts.h"
-#include "viewer/script_reader.h"
+#include "viewer/script/dispatch.h"
+#include "viewer/script/file_reset.h"
+#include "viewer/script/file_source.h"
+#include "viewer/script/script_reader.h"
+#include "viewer/script/session.h"
 
 namespace {
 
@@ -45,11 +45,11 @@ class SeedWatcher final : public scenova::CommandSink {
     bgi::textsettingstype style{};
     device_.gettextsettings(&style);
     if (!text || style.font < 1 || style.font > bgi::kStrokedFontCount) {
-      scenova::dispatchCommand(ctx_, cmd);
+      scenova::dispatchCommand(scenova::defaultDispatch(), ctx_, cmd);
       return;
     }
     const bgi::Framebuffer before = device_.framebuffer();
-    scenova::dispatchCommand(ctx_, cmd);
+    scenova::dispatchCommand(scenova::defaultDispatch(), ctx_, cmd);
     recordInk(before, style);
   }
 
@@ -104,28 +104,23 @@ class SeedWatcher final : public scenova::CommandSink {
   std::vector<TextBox> boxes_;
 };
 
+// The script drawn as the program draws a file (its start-up, the per-file reset, the DOS text
+// rules), watched command by command.
 std::vector<SeedResult> seedsOf(const std::filesystem::path& script) {
-  bgi::BgiDevice device;
-  bgi::registerBuiltinFonts(device);
-  int16_t driver = bgi::kEgaDriver, mode = bgi::kEgaHiMode;
-  device.initgraph(&driver, &mode, "");
-  bgi::palettetype startPalette;
-  device.getpalette(&startPalette);
-  scenova::ViewerContext ctx(device);
-  scenova::resetForFile(ctx, startPalette);
-  scenova::DosTextFile file;
+  scenova::Session session(script.parent_path());
+  scenova::resetForFile(session.context(), session.startPalette());
+  scenova::FileSource file;
   if (!file.open(script.string())) return {};
+  scenova::DosTextFilter text(file);
   auto arguments = std::make_unique<scenova::ArgumentBuffer>();
-  SeedWatcher watcher(ctx, device, script.stem().string());
-  scenova::readScript(file, *arguments, watcher);
+  SeedWatcher watcher(session.context(), session.device(), script.stem().string());
+  scenova::readScript(text, *arguments, watcher);
   return watcher.results;
 }
 
 TEST(DeviceTextCorpusSeeds, FillsSeededInsideStrokedLettersStayInside) {
-  const auto shared = buttons_test::sharedDir();
-  if (!shared) GTEST_SKIP() << "no ../shared/corpus: the fill seeds of real art are not at hand";
-  const auto rips = *shared / "corpus" / "rips";
-  if (!std::filesystem::is_directory(rips)) GTEST_SKIP() << "no " << rips.string();
+  const std::filesystem::path rips = std::filesystem::path(SCENOVA_SHARED_DIR) / "corpus" / "rips";
+  if (!std::filesystem::is_directory(rips)) GTEST_SKIP() << "no " << rips.string() << ": the corpus is not at hand";
   std::vector<std::filesystem::path> scripts;
   for (const auto& entry : std::filesystem::directory_iterator(rips)) scripts.push_back(entry.path());
   std::sort(scripts.begin(), scripts.end());
