@@ -79,8 +79,8 @@ class SeedWatcher final : public scenova::CommandSink {
     const int16_t border = scenova::megaNumAt(cmd.text, 4);
     for (auto it = boxes_.rbegin(); it != boxes_.rend(); ++it) {
       if (it->color != border || !it->holds(x, y)) continue;
-      results.push_back({file_, it->font, it->size, static_cast<int16_t>(x), static_cast<int16_t>(y),
-                         staysInside(cmd, *it)});
+      results.push_back(
+          {file_, it->font, it->size, static_cast<int16_t>(x), static_cast<int16_t>(y), staysInside(cmd, *it)});
       return;
     }
   }
@@ -133,8 +133,8 @@ TEST(DeviceTextCorpusSeeds, FillsSeededInsideStrokedLettersStayInside) {
       auto& tally = byFontAndSize[{r.font, r.size}];
       ++tally.first;
       tally.second += r.contained;
-      EXPECT_TRUE(r.contained) << r.file << ": font " << r.font << " size " << r.size << ", the fill from "
-                               << r.x << "," << r.y << " leaves the text";
+      EXPECT_TRUE(r.contained) << r.file << ": font " << r.font << " size " << r.size << ", the fill from " << r.x
+                               << "," << r.y << " leaves the text";
     }
   }
   for (const auto& [key, tally] : byFontAndSize) {

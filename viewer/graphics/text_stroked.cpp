@@ -123,7 +123,8 @@ bool nearSegment(const Segment& s, int x, int y, int radius) {
 
 // A heavy glyph: every stroke widened to a capsule of the given radius; only the edge of their
 // union is drawn, so the letter is hollow and closed, but the dots of signs are drawn whole, as
-// the classic heavy font's small marks are solid (scripts fill the dot of its "i"). The mask covers the glyph's box only.
+// the classic heavy font's small marks are solid (scripts fill the dot of its "i"). The mask
+// covers the glyph's box only.
 template <typename Plot>
 void hollowGlyph(const std::vector<Segment>& segments, int radius, Plot&& plot) {
   if (segments.empty()) return;
@@ -213,9 +214,10 @@ void BgiDevice::drawStrokedText(const StrokeFont& font, int x, int y, std::strin
     }
     segments.clear();
     const uint32_t dots = isLetter(c) ? 0 : dotRuns(font, *glyph);  // the dots of i and j stay hollow
-    forEachStroke(font, *glyph, origin, start, scale, place, [&segments, dots](int x1, int y1, int x2, int y2, int run) {
-      segments.push_back({x1, y1, x2, y2, run < 32 && ((dots >> run) & 1u) != 0});
-    });
+    forEachStroke(font, *glyph, origin, start, scale, place,
+                  [&segments, dots](int x1, int y1, int x2, int y2, int run) {
+                    segments.push_back({x1, y1, x2, y2, run < 32 && ((dots >> run) & 1u) != 0});
+                  });
     hollowGlyph(segments, radius, plot);
   }
 }
