@@ -31,6 +31,7 @@ struct SeedResult {
   std::string file;
   int16_t font, size, x, y;
   bool contained;
+  bool painted;  // false: the seed lies on our stroke, so the fill paints nothing
 };
 
 // Dispatches every command and, around it, watches stroked text and the fills seeded inside it.
@@ -79,23 +80,26 @@ class SeedWatcher final : public scenova::CommandSink {
     const int16_t border = scenova::megaNumAt(cmd.text, 4);
     for (auto it = boxes_.rbegin(); it != boxes_.rend(); ++it) {
       if (it->color != border || !it->holds(x, y)) continue;
-      results.push_back(
-          {file_, it->font, it->size, static_cast<int16_t>(x), static_cast<int16_t>(y), staysInside(cmd, *it)});
+      SeedResult r{file_, it->font, it->size, static_cast<int16_t>(x), static_cast<int16_t>(y), false, false};
+      fillOnACopy(cmd, *it, r);
+      results.push_back(r);
       return;
     }
   }
 
   // The fill made on a copy of the device: every pixel it changes must lie in the text's box.
-  bool staysInside(const scenova::ScriptCommand& cmd, const TextBox& box) const {
+  void fillOnACopy(const scenova::ScriptCommand& cmd, const TextBox& box, SeedResult& r) const {
     bgi::BgiDevice copy = device_;
     copy.floodfill(scenova::megaNumAt(cmd.text, 0), scenova::megaNumAt(cmd.text, 2), scenova::megaNumAt(cmd.text, 4));
     const bgi::Framebuffer& before = device_.framebuffer();
+    r.contained = true;
     for (int y = 0; y < bgi::kScreenHeight; ++y) {
       for (int x = 0; x < bgi::kScreenWidth; ++x) {
-        if (copy.framebuffer().at(x, y) != before.at(x, y) && !box.holds(x, y)) return false;
+        if (copy.framebuffer().at(x, y) == before.at(x, y)) continue;
+        r.painted = true;
+        r.contained &= box.holds(x, y);
       }
     }
-    return true;
   }
 
   scenova::ViewerContext& ctx_;
@@ -125,21 +129,25 @@ TEST(DeviceTextCorpusSeeds, FillsSeededInsideStrokedLettersStayInside) {
   for (const auto& entry : std::filesystem::directory_iterator(rips)) scripts.push_back(entry.path());
   std::sort(scripts.begin(), scripts.end());
   int seeds = 0, contained = 0;
-  std::map<std::pair<int, int>, std::pair<int, int>> byFontAndSize;  // seeds, contained
+  struct Tally {
+    int seeds = 0, contained = 0, painted = 0;
+  };
+  std::map<std::pair<int, int>, Tally> byFontAndSize;
   for (const auto& script : scripts) {
     for (const SeedResult& r : seedsOf(script)) {
       ++seeds;
       contained += r.contained;
-      auto& tally = byFontAndSize[{r.font, r.size}];
-      ++tally.first;
-      tally.second += r.contained;
+      Tally& tally = byFontAndSize[{r.font, r.size}];
+      ++tally.seeds;
+      tally.contained += r.contained;
+      tally.painted += r.painted;
       EXPECT_TRUE(r.contained) << r.file << ": font " << r.font << " size " << r.size << ", the fill from " << r.x
                                << "," << r.y << " leaves the text";
     }
   }
   for (const auto& [key, tally] : byFontAndSize) {
-    std::cout << "font " << key.first << " size " << key.second << ": " << tally.second << " of " << tally.first
-              << " contained\n";
+    std::cout << "font " << key.first << " size " << key.second << ": " << tally.contained << " of " << tally.seeds
+              << " contained, " << tally.painted << " filling inside a letter (the others lie on its stroke)\n";
   }
   std::cout << contained << " of " << seeds << " fill seeds inside stroked text stay inside\n";
   EXPECT_GT(seeds, 0);
