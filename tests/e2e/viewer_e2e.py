@@ -2,6 +2,7 @@
 under a private Xvfb driven by xdotool. Usage: viewer_e2e.py SCENOVA CASE"""
 import os
 import sys
+import time
 
 from viewer_e2e_support import (DEFAULT_PALETTE, WHITE, Failure, Viewer, Xvfb, check, count_colour,
                                 environment_without_display, png_rgb_rows, run, same_above, temp_dir)
@@ -219,8 +220,9 @@ def case_window_close(binary):
 
     def body(viewer, pictures, folder):
         shows(viewer, pictures["A.RIP"], "A")
+        sent = time.monotonic()
         viewer.close_window()  # acts as Esc
-        gone_after = viewer.exit_time()
+        gone_after = viewer.exit_time(sent)
         status, out, _ = viewer.finish()
         check(status == 0 and out == "1 file(s) found\n", f"{status} {out!r}")
         # The bound is loose for busy test machines; the figure is printed for the record.
@@ -275,8 +277,9 @@ def case_window_escape_while_drawing(binary):
             viewer = Viewer(xvfb, binary, "*.RIP", folder)
             try:
                 viewer.wait_for(lambda p: p[10][10] != (0, 0, 0), "the drawing under way")
+                sent = time.monotonic()
                 viewer.keys("Escape")
-                gone_after = viewer.exit_time()
+                gone_after = viewer.exit_time(sent)
                 status, out, _ = viewer.finish()
             finally:
                 viewer.kill()
@@ -285,7 +288,7 @@ def case_window_escape_while_drawing(binary):
     check(gone_after < EXIT_BOUND_S, f"gone only {gone_after:.2f} s after Esc")
 
 
-LONG_SCRIPT_LINES = 200000
+LONG_SCRIPT_LINES = 1000000  # some 18 MB: seconds of drawing even on a fast machine
 
 
 def case_png_statuses(binary):

@@ -146,15 +146,14 @@ class Viewer:
             raise Failure(f"scenova did not end: {out} {err}")
         return self.process.returncode, out, err
 
-    def exit_time(self, limit=30.0):
-        """Seconds until the process is gone, measured from now (a pidfd: no polling delay)."""
-        start = time.monotonic()
+    def exit_time(self, since, limit=30.0):
+        """Seconds from the monotonic time since until the process is gone (a pidfd: no polling delay)."""
         pidfd = os.pidfd_open(self.process.pid)
         try:
             select.select([pidfd], [], [], limit)
         finally:
             os.close(pidfd)
-        return time.monotonic() - start
+        return time.monotonic() - since
 
     def close_window(self):
         """Asks the window to close, as a window manager's close button does."""
