@@ -13,6 +13,7 @@ namespace scenova {
 namespace {
 
 constexpr uint64_t kPresentIntervalMs = 30;
+constexpr uint64_t kEventIntervalMs = 5;  // how soon Esc or a close is seen while a script draws
 constexpr int kAspectWidth = 4, kAspectHeight = 3;
 
 // The largest 4:3 rectangle that fits the output, centred.
@@ -129,18 +130,24 @@ bool WindowOutput::handle(const SDL_Event& event) {
   return false;
 }
 
-// Shown now and then while drawing; keys typed meanwhile are kept for the next wait.
-bool WindowOutput::wantsCommandFrame() { return SDL_GetTicks64() - lastPresentMs_ >= kPresentIntervalMs; }
-
-// The events are looked at here, every kPresentIntervalMs while a script draws: an Esc among them
-// stops the drawing and the run (only here: an Esc read at a wait is that wait's answer).
-void WindowOutput::commandDrawn(const FrameView& frame) {
-  SDL_Event event;
-  while (SDL_PollEvent(&event)) {
-    handle(event);
-    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) escapeWhileDrawing_ = true;
+// Shown now and then while drawing; keys typed meanwhile are kept for the next wait. The events
+// are looked at more often than the screen is shown: an Esc among them stops the drawing and the
+// run (only here: an Esc read at a wait is that wait's answer). The clock is read every command.
+bool WindowOutput::wantsCommandFrame() {
+  const uint64_t now = SDL_GetTicks64();
+  if (now - lastEventsMs_ >= kEventIntervalMs) {
+    lastEventsMs_ = now;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      handle(event);
+      if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) escapeWhileDrawing_ = true;
+    }
   }
-  present(frame);
+  return stopRequested() || now - lastPresentMs_ >= kPresentIntervalMs;  // a stop is asked after a frame
+}
+
+void WindowOutput::commandDrawn(const FrameView& frame) {
+  if (!stopRequested()) present(frame);
 }
 
 void WindowOutput::scriptDrawn(const FrameView& /*frame*/, std::string_view foundName) {

@@ -44,6 +44,7 @@ class WindowOutput final : public FrameSink, public KeySource {
   bool closed_ = false;
   bool escapeWhileDrawing_ = false;  // Esc ends the run at once, not at the next wait
   uint64_t lastPresentMs_ = 0;
+  uint64_t lastEventsMs_ = 0;
 };
 
 }  // namespace scenova
