@@ -8,7 +8,7 @@
 namespace scenova {
 
 struct Options {
-  std::vector<std::string> masks;  // in the order given; a plain file name is a mask of itself
+  std::vector<std::string> masks;           // in the order given; a plain file name is a mask of itself
   std::optional<std::string> pngDirectory;  // --png DIR
   bool help = false;
   bool version = false;

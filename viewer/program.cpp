@@ -88,8 +88,8 @@ int runScenova(int argc, const char* const* argv, std::ostream& out, std::ostrea
     summary = viewMatchingFiles(session, options.masks, *output.frames, *output.keySource, err);
   }
   // An unattended export must not pass for complete when a picture is missing.
-  const bool pngIncomplete = output.png != nullptr && (output.png->anyFailed() || summary.unopened > 0 ||
-                                                       !summary.unmatchedMasks.empty());
+  const bool pngIncomplete =
+      output.png != nullptr && (output.png->anyFailed() || summary.unopened > 0 || !summary.unmatchedMasks.empty());
   output = {};  // the window closes before the summary, as the text screen came back
   out << summary.fileCount << " file(s) found" << std::endl;
   return pngIncomplete ? kRunFailed : 0;

@@ -110,7 +110,7 @@ TEST(FileLoop, OnlyYAndEnterAtTheDeletePromptDelete) {
     std::vector<int> answer;
     bool erased;
   } cases[] = {
-      {{'y'}, true}, {{'Y'}, true},   {{13}, true},  {{'n'}, false}, {{'N'}, false},
+      {{'y'}, true},   {{'Y'}, true},  {{13}, true},   {{'n'}, false},   {{'N'}, false},
       {{kEsc}, false}, {{' '}, false}, {{'x'}, false}, {{0, 77}, false},  // an arrow key, read whole
   };
   for (const auto& c : cases) {

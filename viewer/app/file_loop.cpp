@@ -89,8 +89,8 @@ Next viewMask(Loop& loop, const std::string& mask) {
 
 }  // namespace
 
-RunSummary viewMatchingFiles(Session& session, std::span<const std::string> masks, FrameSink& frames,
-                             KeySource& keys, std::ostream& errors) {
+RunSummary viewMatchingFiles(Session& session, std::span<const std::string> masks, FrameSink& frames, KeySource& keys,
+                             std::ostream& errors) {
   Loop loop{session, frames, keys, errors, {}};
   for (const std::string& mask : masks)
     if (viewMask(loop, mask) == Next::kStop) break;

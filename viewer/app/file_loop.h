@@ -24,8 +24,8 @@ struct RunSummary {
 
 // The masks are taken in the order given, each one's matches in the search's order; Esc ends the
 // whole run. A file that cannot be opened, and a mask that matches nothing, get a line on errors.
-RunSummary viewMatchingFiles(Session& session, std::span<const std::string> masks, FrameSink& frames,
-                             KeySource& keys, std::ostream& errors);
+RunSummary viewMatchingFiles(Session& session, std::span<const std::string> masks, FrameSink& frames, KeySource& keys,
+                             std::ostream& errors);
 
 // The found names of every match of the masks, in the run's order (searched ahead of the run).
 std::vector<std::string> matchedNames(std::span<const std::string> masks);
