@@ -32,7 +32,7 @@ int readCommand(ByteSource& in, ArgumentBuffer& arguments, CommandSink& sink) {
       c = in.next();
       if (isLineEnd(c)) c = in.next();  // a continuation skips one line-end byte
     }
-    // Bytes past the buffer's 1,023 are read on to the terminator and dropped.
+    // Bytes past the buffer's 16,384 are read on to the terminator and dropped.
     if (!isTerminator(c) && length < kMaxArgumentLength) arguments[length++] = static_cast<char>(c);
   }
   arguments[length] = '\0';
