@@ -1,6 +1,5 @@
-// Level-0 rows with a fixed argument length: each decodes its fields at their offsets; one character
-// fewer makes the whole command do nothing, and bytes after the fields are not read (XMAS-94's
-// reference draws a curve whose argument has one byte too many).
+// Level-0 rows with an exact argument length: each decodes its fields at their offsets, and one
+// character fewer or more makes the whole command do nothing.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -14,7 +13,7 @@ using ::testing::IsEmpty;
 
 struct ExactRow {
   char letter;
-  const char* argument;  // the row's length; fields 01, 02, 03 ... show the offsets
+  const char* argument;  // exactly the row's length; fields 01, 02, 03 ... show the offsets
   std::vector<std::string> calls;
 };
 
@@ -58,12 +57,10 @@ TEST_P(ExactLength, OneCharacterShortIsIgnored) {
   EXPECT_THAT(h.take(), IsEmpty());
 }
 
-TEST_P(ExactLength, BytesAfterTheFieldsAreNotRead) {
-  for (const char* extra : {"!", "0", "ZZZZZZZZ"}) {
-    commands_test::CommandHarness h;
-    h.run(GetParam().letter, std::string(GetParam().argument) + extra);
-    EXPECT_THAT(h.take(), ElementsAreArray(GetParam().calls)) << extra;
-  }
+TEST_P(ExactLength, OneCharacterLongIsIgnored) {
+  commands_test::CommandHarness h;
+  h.run(GetParam().letter, std::string(GetParam().argument) + "0");
+  EXPECT_THAT(h.take(), IsEmpty());
 }
 
 TEST_P(ExactLength, EmptyArgumentIsIgnored) {

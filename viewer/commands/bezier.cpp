@@ -40,7 +40,7 @@ void drawCurve(bgi::GraphicsDevice& device, const CurvePoints& c, uint16_t segme
 
 // Coordinates and count are unsigned: a negative field counts as 65536 plus its value.
 void commandCurve(ViewerContext& ctx, const ScriptCommand& cmd) {
-  if (cmd.length < 18) return;
+  if (cmd.length != 18) return;
   auto field = [&cmd](int offset) { return static_cast<uint16_t>(megaNumAt(cmd.text, offset)); };
   const CurvePoints points{field(0), field(2), field(4), field(6), field(8), field(10), field(12), field(14)};
   drawCurve(ctx.device, points, field(16));

@@ -24,7 +24,7 @@ void commandColour(ViewerContext& ctx, const ScriptCommand& cmd) {
 }
 
 void commandPalette(ViewerContext& ctx, const ScriptCommand& cmd) {
-  if (cmd.length < 32) return;
+  if (cmd.length != 32) return;
   bgi::palettetype palette;
   palette.size = bgi::kMaxColors;
   for (int i = 0; i < bgi::kMaxColors; ++i) {
@@ -34,7 +34,7 @@ void commandPalette(ViewerContext& ctx, const ScriptCommand& cmd) {
 }
 
 void commandPaletteEntry(ViewerContext& ctx, const ScriptCommand& cmd) {
-  if (cmd.length < 4) return;
+  if (cmd.length != 4) return;
   ctx.device.setpalette(megaNumAt(cmd.text, 0), megaNumAt(cmd.text, 2));
 }
 

@@ -39,19 +39,19 @@ std::unique_ptr<int16_t[]> buildPointList(const ScriptCommand& cmd, int count, i
 }  // namespace
 
 void commandFloodFill(ViewerContext& ctx, const ScriptCommand& cmd) {
-  if (cmd.length < 6) return;
+  if (cmd.length != 6) return;
   const char* t = cmd.text;
   ctx.device.floodfill(megaNumAt(t, 0), megaNumAt(t, 2), megaNumAt(t, 4));
 }
 
 void commandFillStyle(ViewerContext& ctx, const ScriptCommand& cmd) {
-  if (cmd.length < 4) return;
+  if (cmd.length != 4) return;
   ctx.device.setfillstyle(megaNumAt(cmd.text, 0), megaNumAt(cmd.text, 2));
 }
 
 // The rows stay in the context for the whole run: buttons restore them after drawing.
 void commandFillPattern(ViewerContext& ctx, const ScriptCommand& cmd) {
-  if (cmd.length < 18) return;
+  if (cmd.length != 18) return;
   for (int row = 0; row < 8; ++row) {
     ctx.userFillPattern[row] = static_cast<uint8_t>(megaNumAt(cmd.text, 2 * row));  // low 8 bits
   }

@@ -7,7 +7,7 @@ namespace scenova {
 
 // A script's viewport always clips.
 void commandViewport(ViewerContext& ctx, const ScriptCommand& cmd) {
-  if (cmd.length < 8) return;
+  if (cmd.length != 8) return;
   const char* t = cmd.text;
   ctx.device.setviewport(megaNumAt(t, 0), megaNumAt(t, 2), megaNumAt(t, 4), megaNumAt(t, 6), 1);
 }

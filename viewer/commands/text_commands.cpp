@@ -15,7 +15,7 @@ void commandTextAt(ViewerContext& ctx, const ScriptCommand& cmd) {
 
 // The last two characters are part of the format but carry nothing the viewer uses.
 void commandTextStyle(ViewerContext& ctx, const ScriptCommand& cmd) {
-  if (cmd.length < 8) return;
+  if (cmd.length != 8) return;
   ctx.device.settextstyle(megaNumAt(cmd.text, 0), megaNumAt(cmd.text, 2), megaNumAt(cmd.text, 4));
 }
 
