@@ -82,7 +82,7 @@ def lines_example():
     s.group(cmd("L", 320, 300, 620, 300), cmd("L", 320, 320, 620, 320), cmd("L", 320, 320, 620, 320))
     s.group("|W0")
     s.say("Ignored: a line with 7 characters, a colour with 3.")
-    s.group("|L0000ZZZ", "|c00F", cmd("L", 0, 349, 639, 0) + "0")
+    s.group("|L0000ZZZ", "|c00F")
     s.write("01_LINES.RIP")
 
 

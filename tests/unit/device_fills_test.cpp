@@ -124,6 +124,43 @@ TEST_F(DeviceFills, FillpolyFillsThenOutlines) {
             ".............\n");
 }
 
+// Drawn in colour 0, a filled polygon has no outline at all (FS7_SHUT's and POSTRIP's references):
+// the screen around the interior keeps what it had, and no pixel turns 0.
+TEST_F(DeviceFills, FillpolyInColourZeroDrawsNoOutline) {
+  device.setfillstyle(bgi::SOLID_FILL, 3);
+  device.bar(0, 0, 40, 30);
+  device.setcolor(0);
+  device.setfillstyle(bgi::SOLID_FILL, 5);
+  const int16_t square[] = {10, 10, 20, 10, 20, 20, 10, 20};
+  device.fillpoly(4, square);
+  EXPECT_EQ(device_test::countColor(device, 0), 640 * 350 - 41 * 31);
+  EXPECT_EQ(device_test::countColor(device, 5), 11 * 10);  // rows 10 to 19: the bottom edge is not crossed
+  EXPECT_EQ(device.getpixel(15, 20), 3);
+}
+
+struct EdgeRow {
+  int y, first, last;  // the row's filled pixels
+};
+
+// Each row is filled between the edges' crossings, each taken from the edge's upper end with the
+// offset truncated toward zero: the left edge below leans left and keeps the upper end's side, the
+// right edge leans right and does the same (SH's, V_VIEW's and FS7_SHUT's references).
+TEST_F(DeviceFills, PolygonEdgePixelsAreTruncatedTowardTheUpperEnd) {
+  device.setcolor(0);
+  device.setfillstyle(bgi::SOLID_FILL, 5);
+  const int16_t quad[] = {10, 10, 30, 10, 35, 19, 5, 19};  // sides of slope 5 / 9
+  device.fillpoly(4, quad);
+  const EdgeRow rows[] = {{10, 10, 30}, {11, 10, 30}, {12, 9, 31}, {13, 9, 31}, {14, 8, 32},
+                          {15, 8, 32},  {16, 7, 33},  {17, 7, 33}, {18, 6, 34}};
+  for (const EdgeRow& r : rows) {
+    EXPECT_EQ(device.getpixel(static_cast<int16_t>(r.first - 1), static_cast<int16_t>(r.y)), 0) << r.y;
+    EXPECT_EQ(device.getpixel(static_cast<int16_t>(r.first), static_cast<int16_t>(r.y)), 5) << r.y;
+    EXPECT_EQ(device.getpixel(static_cast<int16_t>(r.last), static_cast<int16_t>(r.y)), 5) << r.y;
+    EXPECT_EQ(device.getpixel(static_cast<int16_t>(r.last + 1), static_cast<int16_t>(r.y)), 0) << r.y;
+  }
+  EXPECT_EQ(device_test::countColor(device, 5), 21 + 21 + 23 + 23 + 25 + 25 + 27 + 27 + 29);
+}
+
 // Even-odd: the centre of a five-pointed star stays empty.
 TEST_F(DeviceFills, SelfCrossingPolygonFillsByEvenOdd) {
   device.setcolor(0);

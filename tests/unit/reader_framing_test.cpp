@@ -71,11 +71,21 @@ TEST(ScriptReader, DispatchesTheCommandsOfEachScript) {
   }
 }
 
-TEST(ScriptReader, ArgumentsPast1023BytesAreDroppedAndReadingGoesOn) {
-  const std::string longArgument = repeat('7', 1500);
+// A polygon of 400 points (1,602 bytes) is ordinary in real art: it arrives whole.
+TEST(ScriptReader, LongArgumentsArriveWhole) {
+  std::string polygon = "B4";  // 400 points
+  for (int i = 0; i < 400; ++i) polygon += "0A0B";
+  const auto got = readAll("!|p" + polygon + "|c0F\n");
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0], cmd(0, 'p', polygon));
+  EXPECT_EQ(got[1], cmd(0, 'c', "0F"));
+}
+
+TEST(ScriptReader, ArgumentsPast16384BytesAreDroppedAndReadingGoesOn) {
+  const std::string longArgument = repeat('7', 20000);
   const auto got = readAll("!|T" + longArgument + "|c0F\n!|c01");
   ASSERT_EQ(got.size(), 3u);
-  EXPECT_EQ(got[0], cmd(0, 'T', repeat('7', 1023)));
+  EXPECT_EQ(got[0], cmd(0, 'T', repeat('7', 16384)));
   EXPECT_EQ(got[1], cmd(0, 'c', "0F"));
   EXPECT_EQ(got[2], cmd(0, 'c', "01"));
 }
@@ -103,11 +113,11 @@ TEST(ScriptReader, TheArgumentTextIsNulTerminatedAtItsLength) {
   scenova::ArgumentBuffer arguments{};
   arguments.fill('x');
   BufferSnapshotSink sink;
-  const std::string script = "!|T" + repeat('5', 1100);
+  const std::string script = "!|T" + repeat('5', 17000);
   scenova::MemorySource source(script);
   scenova::readScript(source, arguments, sink);
-  EXPECT_EQ(arguments[1023], '\0');
-  EXPECT_EQ(arguments[1022], '5');
+  EXPECT_EQ(arguments[16384], '\0');
+  EXPECT_EQ(arguments[16383], '5');
 }
 
 }  // namespace

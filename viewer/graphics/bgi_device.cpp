@@ -111,35 +111,17 @@ ClipRect BgiDevice::clipRect() const {
                   std::min<int>(v.bottom, kMaxY)};
 }
 
-void BgiDevice::plotLinePixel(int x, int y) {
-  const int ax = absX(x), ay = absY(y);
-  if (!clipRect().contains(ax, ay)) return;
-  uint8_t& p = screen_.at(ax, ay);
-  p = state_.writeMode == XOR_PUT ? static_cast<uint8_t>(p ^ state_.color) : static_cast<uint8_t>(state_.color);
-}
-
 void BgiDevice::plotPixel(int x, int y, uint8_t c) {
   const int ax = absX(x), ay = absY(y);
   if (clipRect().contains(ax, ay)) screen_.at(ax, ay) = c;
 }
 
-bool BgiDevice::fillPatternBit(int absx, int absy) const {
-  return (currentFillPattern(state_)[absy & 7] >> (7 - (absx & 7))) & 1;
-}
-
-uint8_t BgiDevice::fillColorAt(int absx, int absy) const {
-  return fillPatternBit(absx, absy) ? static_cast<uint8_t>(state_.fill.color) : 0;
-}
-
-void BgiDevice::fillSpan(int y, int x0, int x1) {
+void BgiDevice::fillSpan(const PatternRows& rows, int y, int x0, int x1) {
   if (x0 > x1) std::swap(x0, x1);
   const ClipRect clip = clipRect();
   const int ay = absY(y);
   if (ay < clip.top || ay > clip.bottom) return;
-  const int ax0 = std::max(absX(x0), clip.left), ax1 = std::min(absX(x1), clip.right);
-  const uint8_t bits = currentFillPattern(state_)[ay & 7];
-  const auto color = static_cast<uint8_t>(state_.fill.color);
-  for (int ax = ax0; ax <= ax1; ++ax) screen_.at(ax, ay) = (bits >> (7 - (ax & 7))) & 1 ? color : 0;
+  rows.fill(screen_, ay, std::max(absX(x0), clip.left), std::min(absX(x1), clip.right));
 }
 
 }  // namespace bgi

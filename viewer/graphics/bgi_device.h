@@ -11,6 +11,8 @@
 
 namespace bgi {
 
+class PatternRows;
+
 // Everything the library remembers between calls.
 struct DeviceState {
   int16_t color = 15;
@@ -92,11 +94,8 @@ class BgiDevice final : public GraphicsDevice {
   ClipRect clipRect() const;                 // the viewport when clipping is on, else the screen
   int absX(int x) const { return x + state_.viewport.left; }
   int absY(int y) const { return y + state_.viewport.top; }
-  void plotLinePixel(int x, int y);          // current colour in the current write mode
   void plotPixel(int x, int y, uint8_t c);   // colour c, copy mode
-  void fillSpan(int y, int x0, int x1);      // current fill pattern and colour, copy mode
-  bool fillPatternBit(int absx, int absy) const;  // pattern aligned to the screen's origin
-  uint8_t fillColorAt(int absx, int absy) const;  // fill colour or background 0
+  void fillSpan(const PatternRows& rows, int y, int x0, int x1);  // the fill pattern's rows, copy mode
 
   // Text helpers (text.cpp). Coordinates are viewport-relative.
   const StrokeFont* currentStrokeFont() const;  // nullptr for the bitmap font

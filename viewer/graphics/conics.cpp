@@ -9,6 +9,7 @@
 #include "viewer/graphics/conic_geometry.h"
 #include "viewer/graphics/conic_polyline.h"
 #include "viewer/graphics/conic_raster.h"
+#include "viewer/graphics/fill_rows.h"
 
 namespace bgi {
 
@@ -51,8 +52,9 @@ void BgiDevice::ellipse(int16_t x, int16_t y, int16_t stangle, int16_t endangle,
 
 void BgiDevice::fillellipse(int16_t x, int16_t y, int16_t xradius, int16_t yradius) {
   const int a = thinRadius(xradius), b = thinRadius(yradius);
+  const PatternRows rows(state_);
   fillEllipseRows(EllipseQuadrant(a, b), visibleAround(clipRect(), absX(x), absY(y)),
-                  [&](int dy, int dx0, int dx1) { fillSpan(y + dy, x + dx0, x + dx1); });
+                  [&](int dy, int dx0, int dx1) { fillSpan(rows, y + dy, x + dx0, x + dx1); });
   ellipse(x, y, 0, 360, xradius, yradius);
 }
 
@@ -71,7 +73,9 @@ void BgiDevice::sector(int16_t x, int16_t y, int16_t stangle, int16_t endangle, 
   const ArcSweep sweep(stangle, endangle, a, b);
   const SliceRegion region(sweep, a, b);
   const ConicWindow window = visibleAround(clipRect(), absX(x), absY(y));
-  fillSliceRows(quadrant, region, window, [&](int dy, int dx0, int dx1) { fillSpan(y + dy, x + dx0, x + dx1); });
+  const PatternRows rows(state_);
+  fillSliceRows(quadrant, region, window,
+                [&](int dy, int dx0, int dx1) { fillSpan(rows, y + dy, x + dx0, x + dx1); });
   // A slice's thick arc is its one-pixel arc widened, not the chain of strokes of ellipse().
   const auto color = static_cast<uint8_t>(state_.color);
   traceEllipse(quadrant, [&](int px, int py) { return region.touches(px, py); }, window, state_.line.thickness,

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 #include "viewer/graphics/bgi_device.h"
@@ -20,81 +19,27 @@
 namespace bgi {
 namespace {
 
-// A run, and the run of the neighbouring row it was found from (none for the seed's run): the
-// part of that row under the parent is known to be listed and is not scanned again.
-// Plain data (no member initialisers), so that the stack's spare slots cost nothing to allocate.
-struct Run {
-  int y, left, right;
-  int parentDir;  // -1: found from the row above, +1: from the row below, 0: none
-  int parentLeft, parentRight;
-};
-
-// The runs waiting for their neighbouring rows to be scanned, last in, first out. Each field has an
-// array of its own: a run is often read back just after it was written, and reading it field by
-// field, as it was written, keeps the processor from stalling on a wide load over narrow stores.
-class RunStack {
- public:
-  // The stack lives in `fields`, which keeps its room from one fill to the next.
-  explicit RunStack(std::vector<int>& fields) : fields_(fields) {
-    if (fields_.size() < kFields * kFirstCapacity) fields_.resize(kFields * kFirstCapacity);
-    capacity_ = fields_.size() / kFields;
-  }
-
-  bool empty() const { return size_ == 0; }
-
-  void push(const Run& r) {
-    if (size_ == capacity_) [[unlikely]] grow();
-    int* f = fields_.data();
-    const std::size_t i = size_++;
-    f[i] = r.y;
-    f[capacity_ + i] = r.left;
-    f[2 * capacity_ + i] = r.right;
-    f[3 * capacity_ + i] = r.parentDir;
-    f[4 * capacity_ + i] = r.parentLeft;
-    f[5 * capacity_ + i] = r.parentRight;
-  }
-
-  Run pop() {
-    const int* f = fields_.data();
-    const std::size_t i = --size_;
-    return {f[i], f[capacity_ + i], f[2 * capacity_ + i], f[3 * capacity_ + i], f[4 * capacity_ + i],
-            f[5 * capacity_ + i]};
-  }
-
- private:
-  static constexpr std::size_t kFields = 6, kFirstCapacity = 1024;
-
-  // Doubles the room; the stack never holds more than one entry per run of the screen.
-  [[gnu::noinline]] void grow() {
-    std::vector<int> bigger(kFields * 2 * capacity_);
-    for (std::size_t k = 0; k < kFields; ++k) {
-      std::copy_n(fields_.data() + k * capacity_, size_, bigger.data() + k * 2 * capacity_);
-    }
-    fields_.swap(bigger);
-    capacity_ *= 2;
-  }
-
-  std::vector<int>& fields_;
-  std::size_t capacity_ = 0, size_ = 0;
-};
+using Run = FillRun;
 
 class RegionFinder {
  public:
   RegionFinder(Framebuffer& screen, const ClipRect& clip, uint8_t border, const PatternRows& paint,
                FloodFillMemory& memory)
       : screen_(screen), clip_(clip), border_(border), paint_(paint), listed_(memory.listed),
-        runs_(memory.runFields) {
+        runs_(memory.runs) {
     listed_.assign(static_cast<std::size_t>(kScreenHeight) * kWords, 0);
+    runs_.clear();
   }
 
   // Fills every run connected to the seed, which must be inside the clip and not the border colour.
   void fill(int x, int y) {
     list(runAt(x, y, true));
     while (!runs_.empty()) {  // last in, first out: the fill sweeps on in one direction
-      const Run r = runs_.pop();
+      const Run r = runs_.back();
+      runs_.pop_back();
       // The clip's outermost columns never lead into the rows above and below (as the classic
       // library did: a gap in a border at the screen's side edge lets no fill through).
-      const int from = std::max(r.left, clip_.left + 1), to = std::min(r.right, clip_.right - 1);
+      const int from = std::max<int>(r.left, clip_.left + 1), to = std::min<int>(r.right, clip_.right - 1);
       for (int dir = -1; dir <= 1; dir += 2) {
         const int y2 = r.y + dir;
         if (y2 < clip_.top || y2 > clip_.bottom) continue;
@@ -121,7 +66,7 @@ class RegionFinder {
     while (searchLeft && left > clip_.left && p[left - 1] != border_) --left;
     const void* stop = std::memchr(p + x, border_, static_cast<std::size_t>(clip_.right - x + 1));
     const int right = stop ? static_cast<int>(static_cast<const uint8_t*>(stop) - p) - 1 : clip_.right;
-    return {y, left, right, 0, 0, -1};
+    return {static_cast<int16_t>(y), static_cast<int16_t>(left), static_cast<int16_t>(right), 0, 0, -1};
   }
 
   // Marks the run as listed, paints it and queues it. Painting at once is safe: later searches
@@ -130,7 +75,7 @@ class RegionFinder {
   [[gnu::always_inline]] void list(const Run& r) {
     mark(r);
     paint_.fill(screen_, r.y, r.left, r.right);
-    runs_.push(r);
+    runs_.push_back(r);
   }
 
   // Marks every pixel of the run as listed: a run is listed whole or not at all.
@@ -172,7 +117,7 @@ class RegionFinder {
       }
       // Past the first column, a run not listed starts just after a border pixel.
       Run r = runAt(x, y, x == from);
-      r.parentDir = parent.y - y;
+      r.parentDir = static_cast<int16_t>(parent.y - y);
       r.parentLeft = parent.left;
       r.parentRight = parent.right;
       if (paint_.paintsOneColour() && paint_.shows(screen_, y, r.left, r.right)) {
@@ -189,7 +134,7 @@ class RegionFinder {
   uint8_t border_;
   const PatternRows& paint_;
   std::vector<uint64_t>& listed_;  // a bit per pixel: its run is listed
-  RunStack runs_;
+  std::vector<Run>& runs_;         // listed runs whose neighbouring rows are still to be scanned
 };
 
 }  // namespace

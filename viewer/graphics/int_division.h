@@ -11,4 +11,8 @@ inline int64_t floorDiv(int64_t n, int64_t d) {
 }
 inline int64_t ceilDiv(int64_t n, int64_t d) { return -floorDiv(-n, d); }
 
+// The same for int operands (text layout), so that callers keep their own type.
+inline int floorDiv(int n, int d) { return static_cast<int>(floorDiv(int64_t{n}, int64_t{d})); }
+inline int ceilDiv(int n, int d) { return static_cast<int>(ceilDiv(int64_t{n}, int64_t{d})); }
+
 }  // namespace bgi

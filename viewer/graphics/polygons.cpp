@@ -12,35 +12,38 @@ namespace bgi {
 namespace {
 
 // A polygon edge that crosses rows y0 .. y1 - 1 (absolute, y0 < y1). On row y it crosses at
-// x0 + (y - y0) * dx / dy rounded to the nearest pixel; x steps from row to row without division.
+// x0 + (y - y0) * dx / dy, the offset from the upper end truncated toward zero (as the reference
+// pictures show: the fill's edge pixel is the one nearer the upper end's column); x steps from row
+// to row without division.
 class Edge {
  public:
-  Edge(int64_t x0, int64_t y0, int64_t x1, int64_t y1) : y0_(y0), y1_(y1), x0_(x0), dx_(x1 - x0), den_(2 * (y1 - y0)) {
-    qStep_ = floorDiv(2 * dx_, den_);
-    rStep_ = 2 * dx_ - qStep_ * den_;
+  Edge(int64_t x0, int64_t y0, int64_t x1, int64_t y1) : y0_(y0), y1_(y1), x0_(x0), dx_(x1 - x0), dy_(y1 - y0) {
+    qStep_ = floorDiv(dx_, dy_);
+    rStep_ = dx_ - qStep_ * dy_;
   }
   int64_t top() const { return y0_; }
   int64_t end() const { return y1_; }
-  int64_t x() const { return x_; }
+  int64_t x() const { return x_ + (dx_ < 0 && r_ != 0 ? 1 : 0); }
+  bool before(const Edge& o) const { return x_ != o.x_ ? x_ < o.x_ : r_ * o.dy_ < o.r_ * dy_; }
 
   void startAt(int64_t y) {
-    const int64_t n = 2 * (y - y0_) * dx_ + (y1_ - y0_);
-    x_ = x0_ + floorDiv(n, den_);
-    r_ = n - floorDiv(n, den_) * den_;
+    const int64_t n = (y - y0_) * dx_;
+    x_ = x0_ + floorDiv(n, dy_);
+    r_ = n - floorDiv(n, dy_) * dy_;
   }
   void step() {
     x_ += qStep_;
     r_ += rStep_;
-    if (r_ >= den_) {
-      r_ -= den_;
+    if (r_ >= dy_) {
+      r_ -= dy_;
       ++x_;
     }
   }
 
  private:
-  int64_t y0_, y1_, x0_, dx_, den_;
+  int64_t y0_, y1_, x0_, dx_, dy_;
   int64_t qStep_ = 0, rStep_ = 0;
-  int64_t x_ = 0, r_ = 0;
+  int64_t x_ = 0, r_ = 0;  // the exact crossing is x_ + r_ / dy_, 0 <= r_ < dy_
 };
 
 }  // namespace
@@ -61,7 +64,8 @@ void BgiDevice::bar(int16_t left, int16_t top, int16_t right, int16_t bottom) {
 }
 
 // The interior by the even-odd rule, row by row over the visible rows only (an active edge list,
-// kept in x order by insertion sort), then the closed outline in the current colour and style.
+// kept in x order by insertion sort), then the closed outline in the current colour and style,
+// unless that colour is 0.
 void BgiDevice::fillpoly(int16_t numpoints, const int16_t* polypoints) {
   if (numpoints < 2 || polypoints == nullptr) return;
   const ClipRect clip = clipRect();
@@ -91,7 +95,7 @@ void BgiDevice::fillpoly(int16_t numpoints, const int16_t* polypoints) {
       active.push_back(&edges[nextEdge]);
     }
     for (std::size_t k = 1; k < active.size(); ++k) {  // nearly sorted already
-      for (std::size_t m = k; m > 0 && active[m - 1]->x() > active[m]->x(); --m) std::swap(active[m - 1], active[m]);
+      for (std::size_t m = k; m > 0 && active[m]->before(*active[m - 1]); --m) std::swap(active[m - 1], active[m]);
     }
     for (std::size_t k = 0; k + 1 < active.size(); k += 2) {
       const int64_t a = std::max<int64_t>(active[k]->x(), clip.left);
@@ -99,6 +103,7 @@ void BgiDevice::fillpoly(int16_t numpoints, const int16_t* polypoints) {
       if (a <= b) rows.fill(screen_, static_cast<int>(y), static_cast<int>(a), static_cast<int>(b));
     }
   }
+  if (state_.color == 0) return;  // the reference pictures show no outline drawn in colour 0
   std::vector<int16_t> closed(polypoints, polypoints + 2 * numpoints);
   closed.push_back(polypoints[0]);
   closed.push_back(polypoints[1]);

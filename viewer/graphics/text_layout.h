@@ -5,6 +5,7 @@
 
 #include "viewer/graphics/bgi_types.h"
 #include "viewer/graphics/fonts/builtin_fonts.h"
+#include "viewer/graphics/int_division.h"
 
 namespace bgi {
 
@@ -74,9 +75,6 @@ inline int glyphAdvance(const StrokeFont& font, unsigned char c, const StrokeSca
   if (const GlyphFit* fit = glyphFit(font, c)) return scale.size.apply(fit->advance);
   return scale.x.apply(glyphCell(font, *glyph, c).advance);
 }
-
-inline int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }  // b > 0
-inline int ceilDiv(int a, int b) { return -floorDiv(-a, b); }
 
 inline int bitmapScale(int charsize) { return std::max(charsize, 1); }
 

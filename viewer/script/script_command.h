@@ -9,7 +9,9 @@
 namespace scenova {
 
 inline constexpr int kEndOfFile = -1;
-inline constexpr uint16_t kArgumentBufferSize = 1024;  // 1,023 argument bytes and the NUL
+// 16,384 argument bytes and the NUL: room for a polygon of the most points its count can name
+// (1,295 points, 5,182 bytes) three times over, and a fixed amount of memory for the whole run.
+inline constexpr uint16_t kArgumentBufferSize = 16385;
 
 struct ScriptCommand {
   uint32_t level = 0;       // decimal digits after the bar, modulo 2^32

@@ -37,7 +37,7 @@ int readCommand(ByteSource& in, ArgumentBuffer& arguments, CommandSink& sink, bo
       else escaped = true;
     }
     ended = isTerminator(c) || (bangEnds && c == '!' && !escaped);
-    // Bytes past the buffer's 1,023 are read on to the terminator and dropped.
+    // Bytes past the buffer's 16,384 are read on to the terminator and dropped.
     if (!ended && length < kMaxArgumentLength) arguments[length++] = static_cast<char>(c);
   }
   arguments[length] = '\0';
@@ -74,7 +74,7 @@ void readScript(ByteSource& in, ArgumentBuffer& arguments, CommandSink& sink) {
   TextRun text(sink);
   const bool bangEnds = sink.bangEndsCommands();
   int current = kLineFeed;  // so that an introducer in the very first byte counts
-  while (current != kEndOfFile) {
+  while (current != kEndOfFile && !sink.stopped()) {
     const int previous = current;
     current = in.next();
     const bool introducer = (current == '!' && isLineEnd(previous)) || current == 1 || current == 2;
@@ -89,7 +89,7 @@ void readScript(ByteSource& in, ArgumentBuffer& arguments, CommandSink& sink) {
       text.add(current);
     }
     if (current == kBar) text.flush();
-    while (current == kBar) {
+    while (current == kBar && !sink.stopped()) {
       current = readCommand(in, arguments, sink, bangEnds);
       if (bangEnds && current == '!') current = in.next();  // "!|" inside a line starts the next group
     }

@@ -26,9 +26,11 @@ class CommandSink {
   // the command, and "!|" there starts the next group.
   virtual bool bangEndsCommands() const { return false; }
   virtual void text(std::string_view run) { (void)run; }
+  // True when the reading should end after this command (the user asked the run to end).
+  virtual bool stopped() const { return false; }
 };
 
-// Reads the source to its end. Reader state starts afresh for every call.
+// Reads the source to its end, or until the sink says it has stopped. Reader state starts afresh for every call.
 void readScript(ByteSource& source, ArgumentBuffer& arguments, CommandSink& sink);
 
 }  // namespace scenova

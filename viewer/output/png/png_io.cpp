@@ -3,7 +3,9 @@
 
 #include <png.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -26,7 +28,7 @@ bool fail(std::string* error, const std::string& why) {
 bool writePng(const std::string& path, const Framebuffer& screen, const palettetype& palette,
               std::string* error) {
   File file(std::fopen(path.c_str(), "wb"));
-  if (!file) return fail(error, "cannot create " + path);
+  if (!file) return fail(error, std::strerror(errno));
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!info) {
@@ -52,7 +54,8 @@ bool writePng(const std::string& path, const Framebuffer& screen, const palettet
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  if (std::fflush(file.get()) != 0) return fail(error, "cannot write " + path);
+  // A full disk may show only when the last block goes out, at the flush or the close.
+  if (std::fflush(file.get()) != 0 || std::fclose(file.release()) != 0) return fail(error, std::strerror(errno));
   return true;
 }
 
