@@ -2,9 +2,12 @@
 --fullscreen, --scale and the title, --png --scale/--aspect, --gif decoded back, --term in a
 pseudo-terminal read by pyte (half blocks) or decoded (sixel), and --info.
 Usage: watch_e2e.py SCENOVA CASE"""
+import ctypes
 import os
+import struct
 import subprocess
 import sys
+import time
 
 from viewer_e2e_support import (Failure, Viewer, X11Screenshot, Xvfb, check, environment_without_display,
                                 png_rgb_rows, run, same_above, temp_dir)
@@ -321,6 +324,50 @@ def case_window_escape_while_drawing(binary):
     playback(binary, 40, body)
 
 
+class RootListener:
+    """Listens on the root window for the messages a window manager would act on (Xvfb has none)."""
+
+    def __init__(self, display):
+        self.x = ctypes.cdll.LoadLibrary("libX11.so.6")
+        self.x.XOpenDisplay.restype = ctypes.c_void_p
+        self.x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.x.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+        self.x.XInternAtom.restype = ctypes.c_ulong
+        self.x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        self.x.XPending.argtypes = [ctypes.c_void_p]
+        self.x.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
+        self.x.XFlush.argtypes = [ctypes.c_void_p]
+        self.x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.display = self.x.XOpenDisplay(display.encode())
+        check(self.display, f"cannot open {display}")
+        substructure_notify = 1 << 19
+        self.x.XSelectInput(self.display, self.x.XDefaultRootWindow(self.display), substructure_notify)
+        self.x.XFlush(self.display)
+
+    def atom(self, name):
+        return self.x.XInternAtom(self.display, name.encode(), 0)
+
+    def wait_for_state(self, window, state, timeout=10.0):
+        """A _NET_WM_STATE message that adds the state to the window."""
+        wm_state, wanted = self.atom("_NET_WM_STATE"), self.atom(state)
+        event = ctypes.create_string_buffer(192)
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            while self.x.XPending(self.display):
+                self.x.XNextEvent(self.display, event)
+                kind, _, _, _, target, message, _, *data = struct.unpack_from("=i4xQi4xQQQi4x5q", event.raw)
+                client_message = 33
+                if kind == client_message and target == window and message == wm_state and data[1] == wanted:
+                    return data[0] == 1  # _NET_WM_STATE_ADD
+            time.sleep(0.05)
+        return False
+
+    def close(self):
+        self.x.XCloseDisplay(self.display)
+
+
 def window_geometry(xvfb, window):
     result = xvfb.xdotool("getwindowgeometry", "--shell", str(window))
     values = dict(line.split("=", 1) for line in result.stdout.split())
@@ -344,13 +391,16 @@ def case_window_title_scale_fullscreen(binary):
                 viewer.finish()
             finally:
                 viewer.kill()
+            listener = RootListener(xvfb.display)
             viewer = WatchViewer(xvfb, binary, ["--fullscreen", "*.RIP"], folder)
             try:
-                viewer.wait_for(lambda p: window_geometry(xvfb, viewer.window) == (1280, 1024), "a full screen")
+                check(listener.wait_for_state(viewer.window, "_NET_WM_STATE_FULLSCREEN"),
+                      "the window did not ask the window manager for the full screen")
                 viewer.keys("Escape")
                 viewer.finish()
             finally:
                 viewer.kill()
+                listener.close()
 
 
 CASES = {name[len("case_"):]: fn for name, fn in globals().items() if name.startswith("case_")}
