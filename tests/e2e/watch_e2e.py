@@ -300,16 +300,21 @@ def case_window_playback(binary):
     count = 40  # 40 lines of 20 bytes: 27 s at 300 baud
 
     def body(viewer, pictures):
-        seen = viewer.wait_for(lambda p: any(p == pictures[k] for k in range(1, count - 5)), "a part of the picture")
+        def prefix_after(first):
+            """A predicate: the window shows the picture of the first k commands, first < k < count - 5."""
+            return lambda p: any(p == pictures[k] for k in range(first + 1, count - 5))
+
+        seen = viewer.wait_for(prefix_after(0), "a part of the picture")
         k = next(k for k in range(1, count) if seen == pictures[k])
-        check(seen != pictures[count], "the whole picture at once")
+        later = viewer.wait_for(prefix_after(k), "a larger part of the picture")
+        k2 = next(k for k in range(1, count) if later == pictures[k])
         viewer.keys("space")
         viewer.wait_for(lambda p: same_above(p, pictures[count], PICTURE_LAST_ROW), "the whole picture after a key",
                         timeout=8)
         viewer.keys("Escape")
         status, out, _ = viewer.finish()
         check(status == 0 and out == "1 file(s) found\n", f"{status} {out!r}")
-        print(f"seen the picture of the first {k} of {count} commands")
+        print(f"seen the pictures of the first {k}, then {k2} of {count} commands")
 
     playback(binary, count, body)
 

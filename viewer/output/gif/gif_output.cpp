@@ -34,7 +34,9 @@ void GifOutput::fileStarted(std::string_view foundName, const std::string& /*pat
   }
 }
 
-void GifOutput::commandDrawn(const FrameView& frame) { recorder_->screenAt(frame, slotNow()); }
+void GifOutput::commandDrawn(const FrameView& frame) {
+  if (recorder_) recorder_->screenAt(frame, slotNow());
+}
 
 void GifOutput::scriptDrawn(const FrameView& frame, std::string_view /*foundName*/) {
   if (!recorder_) return;
