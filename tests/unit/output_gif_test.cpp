@@ -143,7 +143,8 @@ TEST(GifRecorder, APaletteChangeRedrawsWhatChangedColourWithAPaletteOfItsOwn) {
 }
 
 TEST(GifRecorder, ScaledAndAspectFramesMatchTheScaledPictures) {
-  for (const PictureSize size : {scenova::exportSize(2, false), scenova::exportSize(1, true), scenova::exportSize(3, true)}) {
+  for (const PictureSize size :
+       {scenova::exportSize(2, false), scenova::exportSize(1, true), scenova::exportSize(3, true)}) {
     TempDir dir;
     scenova::GifRecorder gif(size);
     Screen s;

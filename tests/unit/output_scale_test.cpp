@@ -77,8 +77,11 @@ TEST(ScaledPicture, OutputRectOfAScreenRectCoversExactlyTheOutputPixelsShowingIt
   const struct {
     PictureSize size;
     PixelRect screen;
-  } cases[] = {{{640, 350}, {3, 4, 10, 20}}, {{1920, 1440}, {0, 0, 0, 0}}, {{640, 480}, {5, 100, 639, 349}},
-               {{200, 150}, {100, 100, 100, 100}}, {{5120, 3840}, {17, 33, 18, 34}}};
+  } cases[] = {{{640, 350}, {3, 4, 10, 20}},
+               {{1920, 1440}, {0, 0, 0, 0}},
+               {{640, 480}, {5, 100, 639, 349}},
+               {{200, 150}, {100, 100, 100, 100}},
+               {{5120, 3840}, {17, 33, 18, 34}}};
   for (const auto& c : cases) {
     const PixelRect out = scenova::outputRectOf(c.screen, c.size);
     for (int y = 0; y < c.size.height; ++y) {

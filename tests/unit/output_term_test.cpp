@@ -17,9 +17,8 @@ namespace {
 using scenova::IndexPicture;
 using scenova::PictureSize;
 
-const std::array<uint32_t, 16> kEga = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
-                                       0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
-                                       0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+const std::array<uint32_t, 16> kEga = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+                                       0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
 
 // An asymmetric picture: an F in colour 14 on stripes, with long runs and lone pixels.
 IndexPicture fixture(int width, int height) {
@@ -110,7 +109,8 @@ TEST(TermSixel, DecodesBackToThePicture) {
 // The cells a terminal shows after the half-block output: for each, the upper and lower pixel's
 // colour. Knows only what the encoder writes: CSI row;col H, CSI 38/48;2;r;g;b m, CSI 0 m, ' ', U+2580.
 std::vector<std::vector<std::pair<uint32_t, uint32_t>>> cellsOf(const std::string& s, int rows, int columns) {
-  std::vector<std::vector<std::pair<uint32_t, uint32_t>>> cells(rows, std::vector<std::pair<uint32_t, uint32_t>>(columns, {~0u, ~0u}));
+  std::vector<std::vector<std::pair<uint32_t, uint32_t>>> cells(
+      rows, std::vector<std::pair<uint32_t, uint32_t>>(columns, {~0u, ~0u}));
   int row = 0, column = 0;
   uint32_t fg = ~0u, bg = ~0u;
   for (size_t i = 0; i < s.size();) {
@@ -156,7 +156,8 @@ TEST(TermFit, TheFourByThreePictureFitsWithALineToSpare) {
   const struct {
     int columns, rows;
     PictureSize blocks;
-  } blockCases[] = {{80, 24, {61, 46}}, {200, 60, {157, 118}}, {40, 50, {40, 30}}, {1000, 1000, {640, 480}}, {1, 1, {4, 4}}};
+  } blockCases[] = {
+      {80, 24, {61, 46}}, {200, 60, {157, 118}}, {40, 50, {40, 30}}, {1000, 1000, {640, 480}}, {1, 1, {4, 4}}};
   for (const auto& c : blockCases) EXPECT_EQ(scenova::blockPictureSize(c.columns, c.rows), c.blocks) << c.columns;
   const struct {
     int width, height, rows;
@@ -185,18 +186,18 @@ TEST(TermKeys, KeysAsDosGaveThem) {
     std::vector<int> key;
   } cases[] = {
       {{'a'}, {'a'}},
-      {{27, -1, 'x'}, {27}},                  // Esc alone: the pause tells it from a sequence
-      {{27, '[', '3', '~'}, {0, 83}},         // Delete
-      {{27, '[', '3', ';', '5', '~'}, {0, 83}},  // Ctrl+Delete is Delete too
-      {{27, '[', 'C'}, {0, 77}},              // an arrow
-      {{27, 'O', 'P'}, {0, 59}},              // F1
-      {{27, '[', '1', '5', '~'}, {0, 0}},     // a key with no DOS scan code of its own
-      {{27, 'x'}, {0, 0}},                    // Alt and a letter
+      {{27, -1, 'x'}, {27}},                                  // Esc alone: the pause tells it from a sequence
+      {{27, '[', '3', '~'}, {0, 83}},                         // Delete
+      {{27, '[', '3', ';', '5', '~'}, {0, 83}},               // Ctrl+Delete is Delete too
+      {{27, '[', 'C'}, {0, 77}},                              // an arrow
+      {{27, 'O', 'P'}, {0, 59}},                              // F1
+      {{27, '[', '1', '5', '~'}, {0, 0}},                     // a key with no DOS scan code of its own
+      {{27, 'x'}, {0, 0}},                                    // Alt and a letter
       {{27, '[', '?', '6', '2', ';', '4', 'c', 'q'}, {'q'}},  // a late answer to a query is no key
-      {{0xC3, 0xA9, 'z'}, {0xC3}},            // one character, one key
-      {{3}, {3}},                             // Ctrl-C is an ordinary byte
+      {{0xC3, 0xA9, 'z'}, {0xC3}},                            // one character, one key
+      {{3}, {3}},                                             // Ctrl-C is an ordinary byte
       {{13}, {13}},
-      {{}, {}},                               // the input ended
+      {{}, {}},  // the input ended
   };
   for (const auto& c : cases) {
     std::deque<int> input(c.input.begin(), c.input.end());

@@ -57,8 +57,7 @@ bool GifFile::open(const std::string& path, PictureSize size, const Rgb16& globa
   return true;
 }
 
-bool GifFile::frame(const PixelRect& area, IndexPicture part, const Rgb16& rgb, int delayCs,
-                    std::string* error) {
+bool GifFile::frame(const PixelRect& area, IndexPicture part, const Rgb16& rgb, int delayCs, std::string* error) {
   GraphicsControlBlock control{};
   control.DisposalMode = DISPOSE_DO_NOT;  // each frame draws over the ones before
   control.DelayTime = std::clamp(delayCs, 0, kMaxDelayCs);
@@ -68,9 +67,8 @@ bool GifFile::frame(const PixelRect& area, IndexPicture part, const Rgb16& rgb, 
   if (EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension) != GIF_OK)
     return failed(gif_->Error, error);
   ColorMapObject* local = rgb == global_ ? nullptr : colourMap(rgb);
-  const bool ok =
-      EGifPutImageDesc(gif_, area.left, area.top, area.width(), area.height(), false, local) == GIF_OK &&
-      EGifPutLine(gif_, part.pixels.data(), area.width() * area.height()) == GIF_OK;
+  const bool ok = EGifPutImageDesc(gif_, area.left, area.top, area.width(), area.height(), false, local) == GIF_OK &&
+                  EGifPutLine(gif_, part.pixels.data(), area.width() * area.height()) == GIF_OK;
   if (local != nullptr) GifFreeMapObject(local);
   return ok || failed(gif_->Error, error);
 }

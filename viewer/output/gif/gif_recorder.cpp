@@ -9,9 +9,7 @@ namespace scenova {
 PixelRect changedRect(std::span<const uint8_t> was, const Rgb16& wasRgb, std::span<const uint8_t> now,
                       const Rgb16& nowRgb) {
   const bool samePalette = wasRgb == nowRgb;
-  auto differs = [&](int i) {
-    return samePalette ? was[i] != now[i] : wasRgb[was[i] & 15] != nowRgb[now[i] & 15];
-  };
+  auto differs = [&](int i) { return samePalette ? was[i] != now[i] : wasRgb[was[i] & 15] != nowRgb[now[i] & 15]; };
   PixelRect rect{kFrameWidth, kFrameHeight, -1, -1};
   for (int y = 0; y < kFrameHeight; ++y) {
     const int row = y * kFrameWidth;
@@ -60,7 +58,8 @@ void GifRecorder::commit(int64_t slot) {
 
 void GifRecorder::writePending(int64_t delayCs) {
   if (failed_) return;
-  if (!file_.frame(pending_.area, std::move(pending_.part), pending_.rgb, static_cast<int>(std::min<int64_t>(delayCs, 65535)), &error_))
+  if (!file_.frame(pending_.area, std::move(pending_.part), pending_.rgb,
+                   static_cast<int>(std::min<int64_t>(delayCs, 65535)), &error_))
     failed_ = true;
 }
 

@@ -11,10 +11,12 @@ constexpr int kMaxSequence = 16;  // longer sequences are cut off: no key sends 
 // Scan codes of the keys that send ESC [ N ~ (Home, Insert, Delete, End, Page Up, Page Down).
 uint8_t tildeScanCode(int number) {
   switch (number) {
-    case 1: case 7: return 71;
+    case 1:
+    case 7: return 71;
     case 2: return 82;
     case 3: return 83;
-    case 4: case 8: return 79;
+    case 4:
+    case 8: return 79;
     case 5: return 73;
     case 6: return 81;
     default: return 0;

@@ -16,9 +16,7 @@ namespace {
 // Sixel pictures of terminals that give no pixel size: the monitor's 640 x 480.
 constexpr int kDefaultPixelWidth = 640, kDefaultPixelHeight = 480;
 
-std::string cursorTo(int row, int column) {
-  return "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H";
-}
+std::string cursorTo(int row, int column) { return "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H"; }
 
 }  // namespace
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "viewer/app/view_options.h"
+#include "viewer/view_options.h"
 
 namespace {
 
@@ -51,9 +51,17 @@ TEST(ViewOptions, TerminalModes) {
 }
 
 TEST(ViewOptions, BadValuesAreRefused) {
-  for (const auto& args : std::vector<std::vector<const char*>>{
-           {"--baud", "299"}, {"--baud", "115201"}, {"--baud", "9600x"}, {"--baud"}, {"--baud="}, {"--baud", "-300"},
-           {"--scale", "0"}, {"--scale", "9"}, {"--scale=2.5"}, {"--gif"}, {"--gif="}})
+  for (const auto& args : std::vector<std::vector<const char*>>{{"--baud", "299"},
+                                                                {"--baud", "115201"},
+                                                                {"--baud", "9600x"},
+                                                                {"--baud"},
+                                                                {"--baud="},
+                                                                {"--baud", "-300"},
+                                                                {"--scale", "0"},
+                                                                {"--scale", "9"},
+                                                                {"--scale=2.5"},
+                                                                {"--gif"},
+                                                                {"--gif="}})
     EXPECT_NE(parse(args).error, "") << args[0];
 }
 

@@ -1,5 +1,5 @@
 // Parsing the watching and sharing options.
-#include "viewer/app/view_options.h"
+#include "viewer/view_options.h"
 
 #include <charconv>
 #include <string_view>
@@ -43,8 +43,10 @@ bool parseViewOption(int argc, const char* const* argv, int* i, ViewOptions* opt
     if (!options->scale) *error = "--scale needs a whole number from 1 to 8";
   } else if (named(arg, "--gif")) {
     const auto dir = valueOf("--gif", argc, argv, i);
-    if (dir && !dir->empty()) options->gifDirectory = std::string(*dir);
-    else *error = "--gif needs a directory";
+    if (dir && !dir->empty())
+      options->gifDirectory = std::string(*dir);
+    else
+      *error = "--gif needs a directory";
   } else if (arg == "--aspect") {
     options->aspect = true;
   } else if (arg == "--fullscreen") {

@@ -10,13 +10,13 @@ namespace scenova {
 enum class TermMode { kOff, kAuto, kSixel, kBlocks };
 
 struct ViewOptions {
-  std::optional<int> baud;                 // --baud N: 300 to 115200
-  std::optional<int> scale;                // --scale N: 1 to 8
-  bool aspect = false;                     // --aspect
-  bool fullscreen = false;                 // --fullscreen
-  bool info = false;                       // --info
-  std::optional<std::string> gifDirectory; // --gif DIR
-  TermMode term = TermMode::kOff;          // --term, --term=sixel, --term=blocks
+  std::optional<int> baud;                  // --baud N: 300 to 115200
+  std::optional<int> scale;                 // --scale N: 1 to 8
+  bool aspect = false;                      // --aspect
+  bool fullscreen = false;                  // --fullscreen
+  bool info = false;                        // --info
+  std::optional<std::string> gifDirectory;  // --gif DIR
+  TermMode term = TermMode::kOff;           // --term, --term=sixel, --term=blocks
 };
 
 // When argv[*i] is one of these options, takes it (and its value, moving *i past it) and returns
