@@ -2,7 +2,6 @@
 // as DOS text, and reading with every command drawn (headless). Reports scripts/s and bytes/s.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,12 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "viewer/dispatch.h"
-#include "viewer/dos_text_file.h"
-#include "viewer/file_reset.h"
-#include "viewer/graphics/bgi_device.h"
-#include "viewer/graphics/fonts/builtin_fonts.h"
-#include "viewer/script_reader.h"
+#include "viewer/dos/dos_text_filter.h"
+#include "viewer/script/file_source.h"
+#include "viewer/script/script_reader.h"
+#include "viewer/script/session.h"
 
 namespace {
 
@@ -24,10 +21,7 @@ struct Script {
   std::string bytes;
 };
 
-std::filesystem::path corpusDirectory() {
-  if (const char* shared = std::getenv("SCENOVA_SHARED")) return std::filesystem::path(shared) / "corpus/rips";
-  return std::filesystem::path(SCENOVA_SOURCE_DIR) / "../shared/corpus/rips";
-}
+std::filesystem::path corpusDirectory() { return std::filesystem::path(SCENOVA_SHARED_DIR) / "corpus/rips"; }
 
 const std::vector<Script>& corpus() {
   static const std::vector<Script> scripts = [] {
@@ -51,7 +45,7 @@ int64_t corpusBytes() {
 
 bool haveCorpus(benchmark::State& state) {
   if (!corpus().empty()) return true;
-  state.SkipWithError("corpus not found (set SCENOVA_SHARED)");
+  state.SkipWithError(("corpus not found: " + corpusDirectory().string() + " (configure SCENOVA_SHARED_DIR)").c_str());
   return false;
 }
 
@@ -87,8 +81,9 @@ void BM_ReadCorpusFilesAsDosText(benchmark::State& state) {
   CountingSink sink;
   for (auto _ : state) {
     for (const Script& s : corpus()) {
-      scenova::DosTextFile file;
-      if (file.open(s.path)) scenova::readScript(file, arguments, sink);
+      scenova::FileSource file;
+      scenova::DosTextFilter text(file);
+      if (file.open(s.path)) scenova::readScript(text, arguments, sink);
     }
   }
   benchmark::DoNotOptimize(sink.argumentBytes);
@@ -96,32 +91,13 @@ void BM_ReadCorpusFilesAsDosText(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadCorpusFilesAsDosText);
 
-class DrawingSink final : public scenova::CommandSink {
- public:
-  explicit DrawingSink(scenova::ViewerContext& ctx) : ctx_(ctx) {}
-  void command(const scenova::ScriptCommand& cmd) override { scenova::dispatchCommand(ctx_, cmd); }
-
- private:
-  scenova::ViewerContext& ctx_;
-};
-
 void BM_ReadAndDrawCorpus(benchmark::State& state) {
   if (!haveCorpus(state)) return;
-  auto device = std::make_unique<bgi::BgiDevice>();
-  bgi::registerBuiltinFonts(*device);
-  int16_t driver = bgi::kEgaDriver, mode = bgi::kEgaHiMode;
-  device->initgraph(&driver, &mode, "");
-  bgi::palettetype start{};
-  device->getpalette(&start);
-  scenova::ViewerContext ctx(*device);
-  scenova::ArgumentBuffer arguments{};
-  DrawingSink sink(ctx);
+  scenova::Session session(".");
   for (auto _ : state) {
     for (const Script& s : corpus()) {
-      scenova::resetForFile(ctx, start);
       scenova::MemorySource source(s.bytes);
-      scenova::readScript(source, arguments, sink);
-      ctx.clipboard.release();
+      session.drawFile(source);
     }
   }
   report(state);

@@ -28,10 +28,13 @@ Options parseCommandLine(int argc, const char* const* argv) {
       options.pngDirectory = std::string(arg.substr(6));
     } else if (arg == "--png" || arg == "--png=") {
       options.error = "--png needs a directory";
+    } else if (std::string error; parseViewOption(argc, argv, &i, &options.view, &error)) {
+      if (options.error.empty()) options.error = error;
     } else if (options.error.empty()) {
       options.error = "unknown option " + std::string(arg);
     }
   }
+  if (options.error.empty()) options.error = viewOptionConflict(options.view, options.pngDirectory.has_value());
   return options;
 }
 
@@ -43,15 +46,16 @@ std::string usageText() {
 }
 
 std::string helpText() {
-  return "Usage: scenova [--png DIR] MASK\n"
+  return "Usage: scenova [OPTIONS] MASK\n"
          "Shows every RIPscrip script matching the DOS file mask MASK (drive, directory, * and ?;\n"
          "quote it, e.g. 'art/*.RIP'), one after another, as an EGA screen of 640 x 350 showed them.\n"
          "At each picture: Esc ends, Delete offers to erase the file shown, any other key goes on.\n"
          "\n"
          "Options:\n"
-         "  --png DIR   no window and no waiting: write each file's picture to DIR/NAME.png\n"
-         "  --help      show this text\n"
-         "  --version   show the version\n";
+         "  --png DIR      no window and no waiting: write each file's picture to DIR/NAME.png\n" +
+         viewOptionsHelp() +
+         "  --help         show this text\n"
+         "  --version      show the version\n";
 }
 
 std::string versionText() { return "scenova " + std::string(kVersion) + "\n"; }

@@ -4,11 +4,14 @@
 #include <optional>
 #include <string>
 
+#include "viewer/view_options.h"
+
 namespace scenova {
 
 struct Options {
   std::optional<std::string> mask;
   std::optional<std::string> pngDirectory;  // --png DIR
+  ViewOptions view;                         // --baud, --scale, --gif, --term, --info, ...
   bool help = false;
   bool version = false;
   std::string error;  // set when the command line cannot be understood

@@ -5,10 +5,17 @@
 #include <memory>
 #include <string>
 
+#include "viewer/app/credits_run.h"
+#include "viewer/app/file_loop.h"
 #include "viewer/command_line.h"
-#include "viewer/display_png.h"
-#include "viewer/display_window.h"
-#include "viewer/file_loop.h"
+#include "viewer/output/frame_of.h"
+#include "viewer/output/gif/gif_output.h"
+#include "viewer/output/modem/modem_line.h"
+#include "viewer/output/png/png_output.h"
+#include "viewer/output/scale/scaled_png_output.h"
+#include "viewer/output/sink_list.h"
+#include "viewer/output/term/term_output.h"
+#include "viewer/output/window/window_output.h"
 
 namespace scenova {
 
@@ -16,22 +23,69 @@ namespace {
 
 constexpr int kUsageError = 2;
 
-std::unique_ptr<Display> openDisplay(const Options& options, std::ostream& err) {
-  if (options.pngDirectory) {
-    std::error_code ec;
-    std::filesystem::create_directories(*options.pngDirectory, ec);
-    if (ec || !std::filesystem::is_directory(*options.pngDirectory)) {
-      err << "scenova: cannot use " << *options.pngDirectory << " as the folder for PNG files\n";
-      return nullptr;
-    }
-    return std::make_unique<PngDisplay>(*options.pngDirectory, err);
+// Where the pictures go and where the keys come from: the window or the terminal both, or
+// picture files and no waiting.
+struct Output {
+  std::unique_ptr<FrameSink> frames;
+  std::unique_ptr<KeySource> keys;
+  KeySource* keySource = nullptr;
+};
+
+bool usableFolder(const std::string& folder, std::string_view kind, std::ostream& err) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec || !std::filesystem::is_directory(folder)) {
+    err << "scenova: cannot use " << folder << " as the folder for " << kind << " files\n";
+    return false;
   }
+  return true;
+}
+
+Output exportOutput(const Options& options, const Session& session, const ModemClock& clock, std::ostream& err) {
+  const ViewOptions& view = options.view;
+  const PictureSize size = exportSize(view.scale.value_or(1), view.aspect);
+  auto sinks = std::make_unique<SinkList>();
+  if (options.pngDirectory) {
+    if (!usableFolder(*options.pngDirectory, "PNG", err)) return {};
+    if (view.scale || view.aspect)
+      sinks->add(std::make_unique<ScaledPngOutput>(*options.pngDirectory, size, err));
+    else
+      sinks->add(std::make_unique<PngOutput>(*options.pngDirectory, err));
+  }
+  if (view.gifDirectory) {
+    if (!usableFolder(*view.gifDirectory, "GIF", err)) return {};
+    sinks->add(std::make_unique<GifOutput>(*view.gifDirectory, size, view.baud.value_or(kDefaultGifBaud), clock,
+                                           rgbOf(session.startPalette()), err));
+  }
+  Output files{std::move(sinks), std::make_unique<NoWaitKeys>()};
+  files.keySource = files.keys.get();
+  return files;
+}
+
+Output openOutput(const Options& options, const Session& session, const ModemClock& clock, std::ostream& err) {
+  const ViewOptions& view = options.view;
+  if (options.pngDirectory || view.gifDirectory) return exportOutput(options, session, clock, err);
   std::string error;
-  auto window = WindowDisplay::open(&error);
-  if (!window)
+  if (view.term != TermMode::kOff) {
+    const TermDrawing drawing = view.term == TermMode::kSixel    ? TermDrawing::kSixel
+                                : view.term == TermMode::kBlocks ? TermDrawing::kBlocks
+                                                                 : TermDrawing::kAsk;
+    auto terminal = TermOutput::open(drawing, &error);
+    if (!terminal) {
+      err << "scenova: --term needs a terminal (" << error << ")\n";
+      return {};
+    }
+    KeySource* keys = terminal.get();
+    return Output{std::move(terminal), nullptr, keys};
+  }
+  auto window = WindowOutput::open({view.scale, view.fullscreen, view.baud.value_or(0), &clock}, &error);
+  if (!window) {
     err << "scenova: no display available (" << error << "); to export the pictures instead, run: scenova --png DIR '"
         << *options.mask << "'\n";
-  return window;
+    return {};
+  }
+  KeySource* keys = window.get();
+  return Output{std::move(window), nullptr, keys};
 }
 
 }  // namespace
@@ -54,10 +108,19 @@ int runScenova(int argc, const char* const* argv, std::ostream& out, std::ostrea
     out << usageText();
     return 0;
   }
-  std::unique_ptr<Display> display = openDisplay(options, err);
-  if (!display) return kUsageError;
-  const int16_t count = viewMatchingFiles(*options.mask, *display);
-  display.reset();  // the window closes before the summary, as the text screen came back
+  if (options.view.info) {
+    const int16_t count = printCredits(*options.mask, out);
+    out << count << " file(s) found" << std::endl;
+    return 0;
+  }
+  int16_t count = 0;
+  {
+    Session session(".");  // icons are looked up in the current directory
+    ModemClock clock;
+    Output output = openOutput(options, session, clock, err);
+    if (!output.frames) return kUsageError;
+    count = viewMatchingFiles(session, *options.mask, *output.frames, *output.keySource, &clock);
+  }  // the window closes before the summary, as the text screen came back
   out << count << " file(s) found" << std::endl;
   return 0;
 }

@@ -1,0 +1,65 @@
+// The window output (SDL2): the 640 x 350 screen shown at a 4:3 aspect, as the EGA monitor showed
+// it, scaled to fit a resizable window. Keys typed while a script draws wait in a buffer of their own.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "viewer/output/frame_sink.h"
+#include "viewer/output/key_source.h"
+#include "viewer/output/modem/counting_source.h"
+
+namespace scenova {
+
+struct WindowSettings {
+  std::optional<int> scale;  // --scale N: the window starts at N times 640 x 480
+  bool fullscreen = false;
+  // --baud: each file drawn as its bytes arrive at this speed, by the clock; 0: at once.
+  int baud = 0;
+  const ModemClock* clock = nullptr;
+};
+
+// Shows the frames and gives the keys: the one user of SDL.
+class WindowOutput final : public FrameSink, public KeySource {
+ public:
+  // Nullptr, with the reason in *error, when no display is available.
+  static std::unique_ptr<WindowOutput> open(const WindowSettings& settings, std::string* error);
+  ~WindowOutput() override;
+  WindowOutput(const WindowOutput&) = delete;
+  WindowOutput& operator=(const WindowOutput&) = delete;
+
+  void fileStarted(std::string_view foundName, const std::string& path) override;
+  bool wantsCommandFrame() override;
+  void commandDrawn(const FrameView& frame) override;
+  void waitingForKey(const FrameView& frame) override;
+  int readKey() override;
+
+ private:
+  explicit WindowOutput(const WindowSettings& settings) : settings_(settings) {}
+  bool pacing() const { return settings_.baud > 0 && !hurry_; }
+  void waitForModem(const FrameView& frame);
+  void pollEvents();
+  void keysWhileDrawing();
+  void clearTexture();
+  void present(const FrameView& frame);
+  void redraw();                        // the last uploaded picture, scaled to the window
+  bool handle(const SDL_Event& event);  // true when the window must be drawn again
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  std::deque<uint8_t> keys_;
+  bool closed_ = false;
+  uint64_t lastPresentMs_ = 0;
+  WindowSettings settings_;
+  bool hurry_ = false;         // a key came while the file was drawn: the rest at once
+  size_t keysBeforeFile_ = 0;  // keys typed ahead before the file, kept for the waits
+  uint64_t fileStartUs_ = 0;
+};
+
+}  // namespace scenova
