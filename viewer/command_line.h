@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "viewer/view_options.h"
+
 namespace scenova {
 
 struct Options {
   std::vector<std::string> masks;           // in the order given; a plain file name is a mask of itself
   std::optional<std::string> pngDirectory;  // --png DIR
+  ViewOptions view;                         // --baud, --scale, --gif, --term, --info, ...
   bool help = false;
   bool version = false;
   std::string error;  // set when the command line cannot be understood
