@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_corpus.h"
 #include "viewer/dispatch.h"
 #include "viewer/dos_text_file.h"
 #include "viewer/file_reset.h"
@@ -96,33 +97,13 @@ void BM_ReadCorpusFilesAsDosText(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadCorpusFilesAsDosText);
 
-class DrawingSink final : public scenova::CommandSink {
- public:
-  explicit DrawingSink(scenova::ViewerContext& ctx) : ctx_(ctx) {}
-  void command(const scenova::ScriptCommand& cmd) override { scenova::dispatchCommand(ctx_, cmd); }
-
- private:
-  scenova::ViewerContext& ctx_;
-};
-
+// Each file as the program draws it: read as DOS text (the raw bytes would draw other pictures),
+// then the status line, whose state the next file meets.
 void BM_ReadAndDrawCorpus(benchmark::State& state) {
   if (!haveCorpus(state)) return;
-  auto device = std::make_unique<bgi::BgiDevice>();
-  bgi::registerBuiltinFonts(*device);
-  int16_t driver = bgi::kEgaDriver, mode = bgi::kEgaHiMode;
-  device->initgraph(&driver, &mode, "");
-  bgi::palettetype start{};
-  device->getpalette(&start);
-  scenova::ViewerContext ctx(*device);
-  scenova::ArgumentBuffer arguments{};
-  DrawingSink sink(ctx);
+  bench_corpus::HeadlessViewer viewer;
   for (auto _ : state) {
-    for (const Script& s : corpus()) {
-      scenova::resetForFile(ctx, start);
-      scenova::MemorySource source(s.bytes);
-      scenova::readScript(source, arguments, sink);
-      ctx.clipboard.release();
-    }
+    for (const auto& s : bench_corpus::corpus()) viewer.draw(s);
   }
   report(state);
 }
