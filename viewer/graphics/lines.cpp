@@ -42,25 +42,32 @@ class LinePen {
   }
 
  private:
+  // Copy mode with the solid style, the common case, tests no pattern bit.
   void thin(int x1, int y1, int x2, int y2) {
     if (!clipSegment(x1, y1, x2, y2, clip_)) return;
-    walkLine(x1, y1, x2, y2, clip_, [this](int x, int y, int step) {
-      if ((pattern_ >> (step & 15)) & 1) plot(x, y);
-    });
+    const uint8_t color = color_;
+    if (xor_) {
+      walkLine(screen_, x1, y1, x2, y2, [this](uint8_t* p, int step) {
+        if (lit(step)) xorPixel(p);
+      });
+    } else if (pattern_ == 0xFFFF) {
+      walkLine(screen_, x1, y1, x2, y2, [color](uint8_t* p, int) { *p = color; });
+    } else {
+      walkLine(screen_, x1, y1, x2, y2, [this, color](uint8_t* p, int step) {
+        if (lit(step)) *p = color;
+      });
+    }
   }
 
-  void plot(int x, int y) {
-    uint8_t& p = screen_.at(x, y);
-    if (!xor_) {
-      p = color_;
-      return;
-    }
+  bool lit(int step) const { return (pattern_ >> (step & 15)) & 1; }
+
+  void xorPixel(uint8_t* p) {
     if (!touched_.empty()) {
-      const auto index = static_cast<std::size_t>(y) * kScreenWidth + x;
+      const auto index = static_cast<std::size_t>(p - screen_.pixels.data());
       if (touched_[index]) return;
       touched_[index] = true;
     }
-    p ^= color_;
+    *p ^= color_;
   }
 
   Framebuffer& screen_;
