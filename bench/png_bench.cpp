@@ -142,13 +142,18 @@ Bytes encodeZlib(const Picture& p, int depth, int level) {
   return wrapChunks(p, depth, z);
 }
 
-Bytes encodeLibdeflate(const Picture& p, int depth, int level) {
+Bytes encodeLibdeflateWith(libdeflate_compressor* c, const Picture& p, int depth) {
   const Bytes raw = packedRows(p.screen, depth);
-  libdeflate_compressor* c = libdeflate_alloc_compressor(level);
   Bytes z(libdeflate_zlib_compress_bound(c, raw.size()));
   z.resize(libdeflate_zlib_compress(c, raw.data(), raw.size(), z.data(), z.size()));
-  libdeflate_free_compressor(c);
   return wrapChunks(p, depth, z);
+}
+
+Bytes encodeLibdeflate(const Picture& p, int depth, int level) {
+  libdeflate_compressor* c = libdeflate_alloc_compressor(level);
+  Bytes png = encodeLibdeflateWith(c, p, depth);
+  libdeflate_free_compressor(c);
+  return png;
 }
 
 #ifdef SCENOVA_BENCH_SPNG
@@ -181,7 +186,6 @@ Bytes encodeSpng(const Picture& p, int depth, int level) {
 }
 #endif
 
-// --- The program's writer, to memory through a temporary file is not possible; to files below.
 using Encoder = std::function<Bytes(const Picture&)>;
 
 const std::vector<std::size_t>& todaysSizes() {
@@ -198,19 +202,26 @@ void runEncoder(benchmark::State& state, Encoder encode) {
     state.SkipWithError("corpus not found (set SCENOVA_SHARED)");
     return;
   }
-  std::size_t total = 0;
+  std::size_t total = 0, worstFile = 0, larger = 0;
   double worst = 0;
   for (auto _ : state) {
-    total = 0;
+    total = larger = 0;
     worst = 0;
     for (std::size_t i = 0; i < pictures().size(); ++i) {
       const Bytes png = encode(pictures()[i]);
       total += png.size();
-      worst = std::max(worst, static_cast<double>(png.size()) / static_cast<double>(todaysSizes()[i]));
+      larger += png.size() > todaysSizes()[i];
+      const double ratio = static_cast<double>(png.size()) / static_cast<double>(todaysSizes()[i]);
+      if (ratio > worst) {
+        worst = ratio;
+        worstFile = i;
+      }
     }
   }
   state.counters["total_bytes"] = static_cast<double>(total);
   state.counters["worst_vs_today"] = worst;
+  state.counters["files_larger"] = static_cast<double>(larger);
+  state.SetLabel(bench_corpus::corpus()[worstFile].name);
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(pictures().size()));
 }
 
@@ -241,6 +252,7 @@ const bool kRegistered = [] {
     benchmark::RegisterBenchmark(("BM_EncodePng/" + name).c_str(), runEncoder, std::move(e))
         ->Unit(benchmark::kMillisecond);
   };
+  add("program_encodePng", [](const Picture& p) { return bgi::encodePng(p.screen, p.palette); });
   add("libpng_8bit_level6_today", [](const Picture& p) { return encodeLibpng(p, 8, -1, -1); });
   add("libpng_8bit_all_filters", [](const Picture& p) { return encodeLibpng(p, 8, PNG_ALL_FILTERS, -1); });
   for (int level : {1, 3, 6, 9})
@@ -253,8 +265,14 @@ const bool kRegistered = [] {
 #endif
   for (int level : {1, 6})
     add("libdeflate_8bit_level" + std::to_string(level), [level](const Picture& p) { return encodeLibdeflate(p, 8, level); });
-  for (int level : {1, 2, 3, 4, 6, 9, 12})
+  for (int level : {1, 2, 3, 4, 5, 6, 7, 8, 9, 12})
     add("libdeflate_4bit_level" + std::to_string(level), [level](const Picture& p) { return encodeLibdeflate(p, 4, level); });
+  // One compressor kept for the run instead of one per picture.
+  for (int level : {4, 6, 8}) {
+    std::shared_ptr<libdeflate_compressor> c(libdeflate_alloc_compressor(level), libdeflate_free_compressor);
+    add("libdeflate_4bit_level" + std::to_string(level) + "_kept",
+        [c](const Picture& p) { return encodeLibdeflateWith(c.get(), p, 4); });
+  }
   return true;
 }();
 

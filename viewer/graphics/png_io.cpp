@@ -1,9 +1,12 @@
-// PNG files of the screen through libpng.
+// PNG files of the screen: written by our own few chunks around a libdeflate stream, read back
+// through libpng.
 #include "viewer/graphics/png_io.h"
 
+#include <libdeflate.h>
 #include <png.h>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -23,36 +26,87 @@ bool fail(std::string* error, const std::string& why) {
 
 }  // namespace
 
-bool writePng(const std::string& path, const Framebuffer& screen, const palettetype& palette,
-              std::string* error) {
-  File file(std::fopen(path.c_str(), "wb"));
-  if (!file) return fail(error, "cannot create " + path);
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!info) {
-    png_destroy_write_struct(&png, nullptr);
-    return fail(error, "out of memory");
+namespace {
+
+// Four bits a pixel and no row filters: half the bytes of one a pixel to compress, and filters
+// only lengthen indexed pictures. Level 6 of libdeflate makes the corpus 8 % smaller than zlib's
+// level 6 on 8-bit rows did, in a third of the time (bench/png_bench: BM_EncodePng).
+constexpr int kBitDepth = 4;
+constexpr int kDeflateLevel = 6;
+constexpr std::size_t kRowBytes = kScreenWidth * kBitDepth / 8;
+constexpr std::size_t kPixelBytes = (kRowBytes + 1) * kScreenHeight;  // each row after its filter byte
+
+void putBigEndian(uint8_t* p, uint32_t v) {
+  p[0] = static_cast<uint8_t>(v >> 24);
+  p[1] = static_cast<uint8_t>(v >> 16);
+  p[2] = static_cast<uint8_t>(v >> 8);
+  p[3] = static_cast<uint8_t>(v);
+}
+
+// A chunk's length, type and data must already be in place at `chunk`; its CRC is written after.
+std::size_t finishChunk(uint8_t* chunk, const char* type, std::size_t length) {
+  putBigEndian(chunk, static_cast<uint32_t>(length));
+  std::memcpy(chunk + 4, type, 4);
+  putBigEndian(chunk + 8 + length, libdeflate_crc32(0, chunk + 4, 4 + length));
+  return 12 + length;
+}
+
+// The rows as PNG stores them unfiltered: filter byte 0, then two pixels a byte, the left one high.
+void packRows(const Framebuffer& screen, uint8_t* out) {
+  const uint8_t* in = screen.pixels.data();
+  for (int y = 0; y < kScreenHeight; ++y) {
+    *out++ = 0;
+    for (std::size_t i = 0; i < kRowBytes; ++i, in += 2) *out++ = static_cast<uint8_t>(in[0] << 4 | in[1]);
   }
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return fail(error, "cannot write " + path);
-  }
-  png_init_io(png, file.get());
-  png_set_IHDR(png, info, kScreenWidth, kScreenHeight, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_color colours[kMaxColors];
+}
+
+struct CompressorFree {
+  void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
+};
+
+}  // namespace
+
+std::vector<uint8_t> encodePng(const Framebuffer& screen, const palettetype& palette) {
+  std::unique_ptr<libdeflate_compressor, CompressorFree> compressor(libdeflate_alloc_compressor(kDeflateLevel));
+  if (!compressor) return {};
+  std::vector<uint8_t> rows(kPixelBytes);
+  packRows(screen, rows.data());
+  constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  constexpr std::size_t kHeadBytes = 8 + (12 + 13) + (12 + 3 * kMaxColors);
+  const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), kPixelBytes);
+  std::vector<uint8_t> png(kHeadBytes + 12 + bound + 12);
+  uint8_t* p = png.data();
+  std::memcpy(p, kSignature, 8);
+  p += 8;
+  uint8_t* ihdr = p + 8;
+  putBigEndian(ihdr, kScreenWidth);
+  putBigEndian(ihdr + 4, kScreenHeight);
+  const uint8_t rest[5] = {kBitDepth, 3, 0, 0, 0};  // indexed colour, deflate, no filters, no interlace
+  std::memcpy(ihdr + 8, rest, 5);
+  p += finishChunk(p, "IHDR", 13);
   for (int i = 0; i < kMaxColors; ++i) {
     const uint32_t rgb = egaRgb(static_cast<uint8_t>(palette.colors[i] & 0x3F));
-    colours[i] = {static_cast<png_byte>(rgb >> 16), static_cast<png_byte>(rgb >> 8), static_cast<png_byte>(rgb)};
+    p[8 + 3 * i] = static_cast<uint8_t>(rgb >> 16);
+    p[9 + 3 * i] = static_cast<uint8_t>(rgb >> 8);
+    p[10 + 3 * i] = static_cast<uint8_t>(rgb);
   }
-  png_set_PLTE(png, info, colours, kMaxColors);
-  png_write_info(png, info);
-  for (int y = 0; y < kScreenHeight; ++y) {
-    png_write_row(png, const_cast<png_bytep>(&screen.pixels[static_cast<std::size_t>(y) * kScreenWidth]));
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  if (std::fflush(file.get()) != 0) return fail(error, "cannot write " + path);
+  p += finishChunk(p, "PLTE", 3 * kMaxColors);
+  const std::size_t compressed = libdeflate_zlib_compress(compressor.get(), rows.data(), kPixelBytes, p + 8, bound);
+  if (compressed == 0) return {};
+  p += finishChunk(p, "IDAT", compressed);
+  p += finishChunk(p, "IEND", 0);
+  png.resize(static_cast<std::size_t>(p - png.data()));
+  return png;
+}
+
+bool writePng(const std::string& path, const Framebuffer& screen, const palettetype& palette,
+              std::string* error) {
+  const std::vector<uint8_t> png = encodePng(screen, palette);
+  if (png.empty()) return fail(error, "out of memory");
+  File file(std::fopen(path.c_str(), "wb"));
+  if (!file) return fail(error, "cannot create " + path);
+  if (std::fwrite(png.data(), 1, png.size(), file.get()) != png.size() || std::fflush(file.get()) != 0)
+    return fail(error, "cannot write " + path);
   return true;
 }
 
