@@ -4,12 +4,14 @@
 #            time (user + system), REPS runs, shown as min / median / max;
 #   memory - the peak resident size of one run over the corpus, over 2,000 files, and over one
 #            50 MB script (the corpus scripts end to end), to show that it stays flat.
-# Usage: bench/png_export.sh [BUILD_DIR] [COPIES] [REPS]   (SCENOVA_SHARED: the shared directory)
+# Usage: bench/png_export.sh [BUILD_DIR] [COPIES] [REPS] [speed|memory|all]
+# (SCENOVA_SHARED: the shared directory; default ../shared)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../build}
 copies=${2:-20}
 reps=${3:-7}
+parts=${4:-all}
 scenova=$build/scenova
 corpus=${SCENOVA_SHARED:-$here/../../shared}/corpus/rips
 [ -x "$scenova" ] || { echo "no $scenova (build it first)" >&2; exit 1; }
@@ -37,12 +39,15 @@ run() {  # mask
   awk '{printf "%.3f %d\n", $1 + $2, $3}' "$work/time"
 }
 
+if [ "$parts" != memory ]; then
 files=$(( $(ls "$corpus" | wc -l) * copies ))
 make_files "$work/speed" "$files"
 for _ in $(seq "$reps"); do run "$work/speed/*.RIP"; done | sort -n |
   awk -v n="$files" '{t[NR] = $1} END {
     printf "speed: %d files, %d runs: %.0f / %.0f / %.0f files per second (min / median / max)\n",
            n, NR, n / t[NR], n / t[int((NR + 1) / 2)], n / t[1] }'
+fi
+[ "$parts" = speed ] && exit 0
 
 echo "memory (peak resident size):"
 printf '  corpus, %d files: %s KB\n' "$(ls "$corpus" | wc -l)" "$(run "$corpus/*.RIP" | cut -d' ' -f2)"

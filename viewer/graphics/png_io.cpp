@@ -52,6 +52,7 @@ std::size_t finishChunk(uint8_t* chunk, const char* type, std::size_t length) {
 }
 
 // The rows as PNG stores them unfiltered: filter byte 0, then two pixels a byte, the left one high.
+// (This plain loop is vectorised by the compiler; a hand-made 64-bit version was slower.)
 void packRows(const Framebuffer& screen, uint8_t* out) {
   const uint8_t* in = screen.pixels.data();
   for (int y = 0; y < kScreenHeight; ++y) {
@@ -64,18 +65,23 @@ struct CompressorFree {
   void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
 };
 
-}  // namespace
+// A picture in memory; buffers are left uninitialised (they are written whole), which saves
+// clearing a quarter of a megabyte for every file.
+struct Encoded {
+  std::unique_ptr<uint8_t[]> bytes;
+  std::size_t size = 0;
+};
 
-std::vector<uint8_t> encodePng(const Framebuffer& screen, const palettetype& palette) {
+Encoded encode(const Framebuffer& screen, const palettetype& palette) {
   std::unique_ptr<libdeflate_compressor, CompressorFree> compressor(libdeflate_alloc_compressor(kDeflateLevel));
   if (!compressor) return {};
-  std::vector<uint8_t> rows(kPixelBytes);
-  packRows(screen, rows.data());
+  const auto rows = std::make_unique_for_overwrite<uint8_t[]>(kPixelBytes);
+  packRows(screen, rows.get());
   constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   constexpr std::size_t kHeadBytes = 8 + (12 + 13) + (12 + 3 * kMaxColors);
   const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), kPixelBytes);
-  std::vector<uint8_t> png(kHeadBytes + 12 + bound + 12);
-  uint8_t* p = png.data();
+  Encoded png{std::make_unique_for_overwrite<uint8_t[]>(kHeadBytes + 12 + bound + 12)};
+  uint8_t* p = png.bytes.get();
   std::memcpy(p, kSignature, 8);
   p += 8;
   uint8_t* ihdr = p + 8;
@@ -91,21 +97,28 @@ std::vector<uint8_t> encodePng(const Framebuffer& screen, const palettetype& pal
     p[10 + 3 * i] = static_cast<uint8_t>(rgb);
   }
   p += finishChunk(p, "PLTE", 3 * kMaxColors);
-  const std::size_t compressed = libdeflate_zlib_compress(compressor.get(), rows.data(), kPixelBytes, p + 8, bound);
+  const std::size_t compressed = libdeflate_zlib_compress(compressor.get(), rows.get(), kPixelBytes, p + 8, bound);
   if (compressed == 0) return {};
   p += finishChunk(p, "IDAT", compressed);
   p += finishChunk(p, "IEND", 0);
-  png.resize(static_cast<std::size_t>(p - png.data()));
+  png.size = static_cast<std::size_t>(p - png.bytes.get());
   return png;
+}
+
+}  // namespace
+
+std::vector<uint8_t> encodePng(const Framebuffer& screen, const palettetype& palette) {
+  const Encoded png = encode(screen, palette);
+  return std::vector<uint8_t>(png.bytes.get(), png.bytes.get() + png.size);
 }
 
 bool writePng(const std::string& path, const Framebuffer& screen, const palettetype& palette,
               std::string* error) {
-  const std::vector<uint8_t> png = encodePng(screen, palette);
-  if (png.empty()) return fail(error, "out of memory");
+  const Encoded png = encode(screen, palette);
+  if (png.size == 0) return fail(error, "out of memory");
   File file(std::fopen(path.c_str(), "wb"));
   if (!file) return fail(error, "cannot create " + path);
-  if (std::fwrite(png.data(), 1, png.size(), file.get()) != png.size() || std::fflush(file.get()) != 0)
+  if (std::fwrite(png.bytes.get(), 1, png.size, file.get()) != png.size || std::fflush(file.get()) != 0)
     return fail(error, "cannot write " + path);
   return true;
 }
