@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  libpng-dev libsdl2-dev
+  libpng-dev libsdl2-dev libdeflate-dev
   hershey-fonts-data console-setup-linux
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool xauth x11-utils python3 python3-pyte
