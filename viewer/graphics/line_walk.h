@@ -57,6 +57,7 @@ inline bool clipSegment(int& x1, int& y1, int& x2, int& y2, const ClipRect& clip
            (y > clip.bottom ? kBottom : 0);
   };
   if (clip.empty()) return false;
+  if (clip.contains(x1, y1) && clip.contains(x2, y2)) return true;  // most segments, at once
   // Each round puts one endpoint on an edge; four rounds settle any segment.
   for (int round = 0; round < 4; ++round) {
     const int c1 = outcode(x1, y1), c2 = outcode(x2, y2);
