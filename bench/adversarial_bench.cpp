@@ -9,12 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "viewer/byte_source.h"
-#include "viewer/dispatch.h"
-#include "viewer/file_reset.h"
 #include "viewer/graphics/bgi_device.h"
-#include "viewer/graphics/fonts/builtin_fonts.h"
-#include "viewer/script_reader.h"
+#include "viewer/script/byte_source.h"
+#include "viewer/script/session.h"
 
 namespace {
 
@@ -27,34 +24,13 @@ std::string mn(int v) {
   return {digits[(v / 36) % 36], digits[v % 36]};
 }
 
-class Sink final : public scenova::CommandSink {
- public:
-  explicit Sink(scenova::ViewerContext& ctx) : ctx_(ctx) {}
-  void command(const scenova::ScriptCommand& cmd) override { scenova::dispatchCommand(ctx_, cmd); }
-
- private:
-  scenova::ViewerContext& ctx_;
-};
-
-// The program's run-long state: a started device, its context and the argument buffer.
+// The program's session, showing a script as the program shows a file.
 struct Viewer {
-  Viewer() : device(std::make_unique<bgi::BgiDevice>()), ctx(*device), arguments(new scenova::ArgumentBuffer{}) {
-    bgi::registerBuiltinFonts(*device);
-    int16_t driver = bgi::kEgaDriver, mode = bgi::kEgaHiMode;
-    device->initgraph(&driver, &mode, "");
-    device->getpalette(&startPalette);
-  }
   void show(const std::string& script) {
-    scenova::resetForFile(ctx, startPalette);
     scenova::MemorySource source(script);
-    Sink sink(ctx);
-    scenova::readScript(source, *arguments, sink);
-    ctx.clipboard.release();
+    session.drawFile(source);
   }
-  std::unique_ptr<bgi::BgiDevice> device;
-  scenova::ViewerContext ctx;
-  std::unique_ptr<scenova::ArgumentBuffer> arguments;
-  bgi::palettetype startPalette{};
+  scenova::Session session{"."};
 };
 
 void runScript(benchmark::State& state, const std::string& script) {
@@ -92,7 +68,7 @@ BENCHMARK(BM_ConicsLargestRadii)->Unit(benchmark::kMillisecond);
 // Radius 32767 and centres at the ends of 16 bits, through the device (no MegaNum reaches them).
 void BM_ConicsRadius32767(benchmark::State& state) {
   Viewer viewer;
-  bgi::BgiDevice& d = *viewer.device;
+  bgi::BgiDevice& d = viewer.session.device();
   d.setfillstyle(bgi::HATCH_FILL, 14);
   struct Centre {
     int16_t x, y;
@@ -153,13 +129,11 @@ void BM_FloodFill(benchmark::State& state) {
   const std::string walls = maze ? serpentine() : "";
   for (auto _ : state) {
     state.PauseTiming();
-    scenova::resetForFile(viewer.ctx, viewer.startPalette);
     scenova::MemorySource wallSource(walls);
-    Sink sink(viewer.ctx);
-    scenova::readScript(wallSource, *viewer.arguments, sink);
+    viewer.session.drawFile(wallSource);
     state.ResumeTiming();
     scenova::MemorySource fillSource(fill);
-    scenova::readScript(fillSource, *viewer.arguments, sink);
+    viewer.session.drawCommands(fillSource);
   }
 }
 BENCHMARK(BM_FloodFill)->ArgsProduct({benchmark::CreateDenseRange(0, 12, 1), {0, 1}})->Unit(benchmark::kMillisecond);

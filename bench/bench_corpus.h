@@ -1,45 +1,32 @@
-// The shared corpus of real scripts for the benchmarks: loaded once, and a headless viewer that
-// draws a script as `scenova --png` does (reset, read and draw, clipboard released).
+// The shared corpus of real scripts for the benchmarks, loaded once, and a headless viewer that
+// draws a file as `scenova --png` does: the session's file step over the DOS text filter, then
+// the status line, whose state the next file meets.
 #pragma once
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "viewer/byte_source.h"
-#include "viewer/dispatch.h"
-#include "viewer/file_reset.h"
-#include "viewer/graphics/bgi_device.h"
-#include "viewer/graphics/fonts/builtin_fonts.h"
-#include "viewer/script_reader.h"
-#include "viewer/status_line.h"
+#include "viewer/app/status_line.h"
+#include "viewer/dos/dos_text_filter.h"
+#include "viewer/script/byte_source.h"
+#include "viewer/script/session.h"
 
 namespace bench_corpus {
 
 struct Script {
   std::string name;   // file name without its directory
-  std::string bytes;  // as the program reads the file: DOS text (see asDosText)
+  std::string bytes;  // the file as it is stored
   uint32_t fileSize = 0;
 };
 
-// What DosTextFile hands the reader: carriage returns dropped, a Ctrl-Z ends the text.
-inline std::string asDosText(std::string raw) {
-  if (const auto z = raw.find('\x1A'); z != std::string::npos) raw.resize(z);
-  std::erase(raw, '\r');
-  return raw;
-}
+inline std::filesystem::path corpusDirectory() { return std::filesystem::path(SCENOVA_SHARED_DIR) / "corpus/rips"; }
 
-inline std::filesystem::path corpusDirectory() {
-  if (const char* shared = std::getenv("SCENOVA_SHARED")) return std::filesystem::path(shared) / "corpus/rips";
-  return std::filesystem::path(SCENOVA_SOURCE_DIR) / "../shared/corpus/rips";
-}
-
-// In name order, so that runs list files alike.
+// In name order, as the program lists them.
 inline const std::vector<Script>& corpus() {
   static const std::vector<Script> scripts = [] {
     std::vector<Script> all;
@@ -47,9 +34,9 @@ inline const std::vector<Script>& corpus() {
     for (const auto& entry : std::filesystem::directory_iterator(corpusDirectory(), ec)) {
       if (!entry.is_regular_file()) continue;
       std::ifstream in(entry.path(), std::ios::binary);
-      std::string raw(std::istreambuf_iterator<char>(in), {});
-      const auto size = static_cast<uint32_t>(raw.size());
-      all.push_back({entry.path().filename().string(), asDosText(std::move(raw)), size});
+      std::string bytes(std::istreambuf_iterator<char>(in), {});
+      const auto size = static_cast<uint32_t>(bytes.size());
+      all.push_back({entry.path().filename().string(), std::move(bytes), size});
     }
     std::sort(all.begin(), all.end(), [](const Script& a, const Script& b) { return a.name < b.name; });
     return all;
@@ -57,16 +44,11 @@ inline const std::vector<Script>& corpus() {
   return scripts;
 }
 
-// One device and context for a whole run, as the program keeps them. A file's picture is what
-// drawPicture leaves; the status line drawn after it is part of the state the next file meets.
-class HeadlessViewer final : public scenova::CommandSink {
+// One session for a whole run, as the program keeps it. A file's picture is what drawPicture
+// leaves; drawStatusLine then draws over it as the program does before the next file.
+class HeadlessViewer {
  public:
-  HeadlessViewer() : device_(std::make_unique<bgi::BgiDevice>()), ctx_(*device_) {
-    bgi::registerBuiltinFonts(*device_);
-    int16_t driver = bgi::kEgaDriver, mode = bgi::kEgaHiMode;
-    device_->initgraph(&driver, &mode, "");
-    device_->getpalette(&start_);
-  }
+  HeadlessViewer() : session_(".") {}  // icons from the current directory, as the program
 
   void draw(const Script& script) {
     drawPicture(script);
@@ -74,22 +56,19 @@ class HeadlessViewer final : public scenova::CommandSink {
   }
 
   void drawPicture(const Script& script) {
-    scenova::resetForFile(ctx_, start_);
-    scenova::MemorySource source(script.bytes);
-    scenova::readScript(source, arguments_, *this);
-    ctx_.clipboard.release();
+    scenova::MemorySource raw(script.bytes);
+    scenova::DosTextFilter text(raw);
+    session_.drawFile(text);
   }
 
-  void drawStatusLine(const Script& script) { scenova::drawStatusLine(*device_, script.name, script.fileSize); }
+  void drawStatusLine(const Script& script) {
+    scenova::drawStatusLine(session_.device(), script.name, script.fileSize);
+  }
 
-  void command(const scenova::ScriptCommand& cmd) override { scenova::dispatchCommand(ctx_, cmd); }
-  const bgi::BgiDevice& device() const { return *device_; }
+  const bgi::BgiDevice& device() const { return session_.device(); }
 
  private:
-  std::unique_ptr<bgi::BgiDevice> device_;
-  scenova::ViewerContext ctx_;
-  scenova::ArgumentBuffer arguments_{};
-  bgi::palettetype start_{};
+  scenova::Session session_;
 };
 
 }  // namespace bench_corpus

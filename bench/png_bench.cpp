@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "bench/bench_corpus.h"
-#include "viewer/graphics/png_io.h"
+#include "viewer/output/png/png_io.h"
 
 namespace {
 

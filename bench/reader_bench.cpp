@@ -2,7 +2,6 @@
 // as DOS text, and reading with every command drawn (headless). Reports scripts/s and bytes/s.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,12 +10,10 @@
 #include <vector>
 
 #include "bench/bench_corpus.h"
-#include "viewer/dispatch.h"
-#include "viewer/dos_text_file.h"
-#include "viewer/file_reset.h"
-#include "viewer/graphics/bgi_device.h"
-#include "viewer/graphics/fonts/builtin_fonts.h"
-#include "viewer/script_reader.h"
+#include "viewer/dos/dos_text_filter.h"
+#include "viewer/script/file_source.h"
+#include "viewer/script/script_reader.h"
+#include "viewer/script/session.h"
 
 namespace {
 
@@ -25,10 +22,7 @@ struct Script {
   std::string bytes;
 };
 
-std::filesystem::path corpusDirectory() {
-  if (const char* shared = std::getenv("SCENOVA_SHARED")) return std::filesystem::path(shared) / "corpus/rips";
-  return std::filesystem::path(SCENOVA_SOURCE_DIR) / "../shared/corpus/rips";
-}
+std::filesystem::path corpusDirectory() { return std::filesystem::path(SCENOVA_SHARED_DIR) / "corpus/rips"; }
 
 const std::vector<Script>& corpus() {
   static const std::vector<Script> scripts = [] {
@@ -52,7 +46,7 @@ int64_t corpusBytes() {
 
 bool haveCorpus(benchmark::State& state) {
   if (!corpus().empty()) return true;
-  state.SkipWithError("corpus not found (set SCENOVA_SHARED)");
+  state.SkipWithError(("corpus not found: " + corpusDirectory().string() + " (configure SCENOVA_SHARED_DIR)").c_str());
   return false;
 }
 
@@ -88,8 +82,9 @@ void BM_ReadCorpusFilesAsDosText(benchmark::State& state) {
   CountingSink sink;
   for (auto _ : state) {
     for (const Script& s : corpus()) {
-      scenova::DosTextFile file;
-      if (file.open(s.path)) scenova::readScript(file, arguments, sink);
+      scenova::FileSource file;
+      scenova::DosTextFilter text(file);
+      if (file.open(s.path)) scenova::readScript(text, arguments, sink);
     }
   }
   benchmark::DoNotOptimize(sink.argumentBytes);
@@ -97,8 +92,8 @@ void BM_ReadCorpusFilesAsDosText(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadCorpusFilesAsDosText);
 
-// Each file as the program draws it: read as DOS text (the raw bytes would draw other pictures),
-// then the status line, whose state the next file meets.
+// Each file as the program draws it: through the DOS text filter (the raw bytes would draw other
+// pictures), then the status line, whose state the next file meets.
 void BM_ReadAndDrawCorpus(benchmark::State& state) {
   if (!haveCorpus(state)) return;
   bench_corpus::HeadlessViewer viewer;

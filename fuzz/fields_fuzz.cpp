@@ -13,7 +13,7 @@
 #include "viewer/buttons/button_commands.h"
 #include "viewer/buttons/button_record.h"
 #include "viewer/commands/meganum.h"
-#include "viewer/images/icon_names.h"
+#include "viewer/dos/icon_names.h"
 #include "viewer/images/image_commands.h"
 
 namespace {
@@ -139,23 +139,24 @@ void checkButton(const uint8_t* data, size_t size) {
   std::array<char, scenova::kArgumentBufferSize> buffer{};  // as the reader's argument buffer
   const size_t length = std::min(size - kStateBytes - kStyleLength, buffer.size() - 1);
   std::memcpy(buffer.data(), data + kStateBytes, kStyleLength);
-  fuzzing::HeadlessViewer& viewer = fuzzing::freshViewer();
-  scenova::commandButtonStyle(viewer.ctx, {1, 'B', buffer.data(), kStyleLength});
-  checkStyle(viewer.ctx.buttonStyle, buffer.data());
+  scenova::Session& session = fuzzing::freshSession();
+  scenova::ViewerContext& ctx = session.context();
+  scenova::commandButtonStyle(ctx, {1, 'B', buffer.data(), kStyleLength});
+  checkStyle(ctx.buttonStyle, buffer.data());
   std::memcpy(buffer.data(), data + kStateBytes + kStyleLength, length);
   buffer[length] = '\0';
   const std::string_view argument(buffer.data(), length);
-  const auto record = scenova::parseButton(argument, viewer.ctx.buttonStyle, data[0] % 11, data[1] % 11);
+  const auto record = scenova::parseButton(argument, ctx.buttonStyle, data[0] % 11, data[1] % 11);
   require(record.has_value(), "no button record");
-  checkRecord(*record, argument, viewer.ctx.buttonStyle);
+  checkRecord(*record, argument, ctx.buttonStyle);
 
   fuzzing::SandboxVisit visit;  // icon bodies and highlights are read from the sandbox
-  setState(viewer.ctx, data);
-  const Settings before = settingsOf(*viewer.device);
-  scenova::commandButton(viewer.ctx, {1, 'U', buffer.data(), static_cast<uint16_t>(length)});
+  setState(ctx, data);
+  const Settings before = settingsOf(session.device());
+  scenova::commandButton(ctx, {1, 'U', buffer.data(), static_cast<uint16_t>(length)});
   visit.finish();
-  require(settingsOf(*viewer.device) == before, "the button did not restore the drawing state");
-  fuzzing::requireColourNumbers(viewer.device->framebuffer());
+  require(settingsOf(session.device()) == before, "the button did not restore the drawing state");
+  fuzzing::requireColourNumbers(session.device().framebuffer());
 }
 
 }  // namespace

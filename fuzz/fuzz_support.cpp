@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "viewer/graphics/fonts/builtin_fonts.h"
+#include "viewer/dos/dos_names.h"
+
 
 namespace fuzzing {
 
@@ -21,8 +22,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Sandbox {
-  fs::path home;        // where the process started; the fuzzer's own files are relative to it
-  fs::path folder;      // the sandbox
+  fs::path folder;      // the sandbox: the session's icon folder
   int watch = -1;       // inotify descriptor over the sandbox and its sub-folders
 };
 
@@ -59,7 +59,7 @@ void copyIcons(const fs::path& from) {
   std::error_code ec;
   for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
     std::string ext = it->path().extension().string();
-    for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : ext) c = scenova::asciiUpper(c);
     if ((ext == ".ICN" || ext == ".HIC") && it->is_regular_file(ec))
       fs::copy_file(it->path(), sandbox().folder / it->path().filename(), fs::copy_options::skip_existing, ec);
   }
@@ -79,8 +79,6 @@ void populate(const fs::path& dir) {
   writeBytes(dir / "ART" / "BTN.HIC", makeBlock(24, 12));
   fs::create_directory(dir / "FOLDER.ICN");  // a folder named like an icon is never opened
   copyIcons(fs::path(SCENOVA_SOURCE_DIR) / "examples");
-  const char* shared = std::getenv("SCENOVA_SHARED");
-  copyIcons(fs::path(shared != nullptr ? shared : SCENOVA_SHARED_DIR) / "corpus" / "icons");
 }
 
 void watchFolder(const fs::path& dir) {
@@ -130,7 +128,6 @@ void removeStaleSandboxes(const fs::path& tmp) {
 
 void removeSandbox() {
   std::error_code ec;
-  fs::current_path(sandbox().home, ec);
   if (!sandbox().folder.empty()) fs::remove_all(sandbox().folder, ec);
 }
 
@@ -151,7 +148,6 @@ void requireColourNumbers(const bgi::Framebuffer& screen) {
 void prepareSandbox() {
   Sandbox& box = sandbox();
   if (!box.folder.empty()) return;
-  box.home = fs::current_path();
   const fs::path tmp = fs::temp_directory_path();
   removeStaleSandboxes(tmp);
   std::string pattern = (tmp / ("scenova-fuzz-" + std::to_string(getpid()) + "-XXXXXX")).string();
@@ -166,6 +162,11 @@ void prepareSandbox() {
     if (entry.is_directory()) watchFolder(entry.path());
 }
 
+const std::filesystem::path& sandboxFolder() {
+  prepareSandbox();
+  return sandbox().folder;
+}
+
 void writeSandboxFile(std::string_view name, const uint8_t* data, size_t size) {
   writeBytes(sandbox().folder / std::string(name), std::vector<uint8_t>(data, data + size));
 }
@@ -174,9 +175,6 @@ SandboxVisit::SandboxVisit() {
   prepareSandbox();
   drainChanges(false);  // the harness's own writes
   openFiles_ = countOpenFiles();
-  std::error_code ec;
-  fs::current_path(sandbox().folder, ec);
-  require(!ec, "cannot enter the sandbox");
 }
 
 SandboxVisit::~SandboxVisit() {
@@ -185,31 +183,15 @@ SandboxVisit::~SandboxVisit() {
 
 void SandboxVisit::finish() {
   finished_ = true;
-  std::error_code ec;
-  fs::current_path(sandbox().home, ec);
   require(drainChanges(true) == 0, "the viewer changed the sandbox folder (it may only read icons)");
   require(countOpenFiles() == openFiles_, "a file was left open");
 }
 
-HeadlessViewer::HeadlessViewer() : device(std::make_unique<bgi::BgiDevice>()), ctx(*device) {
-  device->registerfarbgidriver(nullptr);
-  bgi::registerBuiltinFonts(*device);
-  int16_t driver = bgi::kEgaDriver, mode = bgi::kEgaHiMode;
-  device->initgraph(&driver, &mode, "");
-  device->getpalette(&startPalette);
-}
-
-HeadlessViewer& freshViewer() {
-  static HeadlessViewer viewer;  // the harness's own, reset for every use
-  int16_t driver = bgi::kEgaDriver, mode = bgi::kEgaHiMode;
-  viewer.device->initgraph(&driver, &mode, "");
-  scenova::ViewerContext& ctx = viewer.ctx;
-  ctx.scriptWriteMode = 0;
-  ctx.userFillPattern = {};
-  ctx.buttonStyle = {};
-  ctx.clipboard.release();
-  ctx.snapshot = {};
-  return viewer;
+scenova::Session& freshSession() {
+  prepareSandbox();
+  static scenova::Session session(sandbox().folder);  // the harness's own, restarted for every use
+  session.restart();
+  return session;
 }
 
 }  // namespace fuzzing

@@ -1,23 +1,24 @@
-// What every fuzz target shares: the sandbox folder it runs in (icons only, watched for any
-// change), the check that no file stays open, and a headless viewer started as the program does.
+// What every fuzz target shares: the sandbox folder its session reads icons from (watched for any
+// change), the check that no file stays open, and the program's session, started afresh.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
 #include "viewer/graphics/bgi_device.h"
-#include "viewer/viewer_context.h"
+#include "viewer/script/session.h"
 
 namespace fuzzing {
 
 // Creates the sandbox once per process: a fresh temporary folder holding a few icon files of our
-// own, the examples' icons and, when the shared corpus is present, its icons. Removed at exit.
+// own and the examples' icons. Removed at exit.
 void prepareSandbox();
 
-// One input's stay in the sandbox: enters it on construction; finish() checks that the code under
-// test created, changed, renamed or deleted nothing there and left no file open, then leaves.
+// One input's stay in the sandbox: watches it from construction; finish() checks that the code
+// under test created, changed, renamed or deleted nothing there and left no file open.
 // A breach aborts, so the fuzzer keeps the input.
 class SandboxVisit {
  public:
@@ -32,22 +33,17 @@ class SandboxVisit {
   bool finished_ = false;
 };
 
+// The sandbox folder, where the session looks up icons.
+const std::filesystem::path& sandboxFolder();
+
 // The harness's own writes into the sandbox (the icon target's input file) are made here, before
 // the visit starts watching; `name` is a plain file name.
 void writeSandboxFile(std::string_view name, const uint8_t* data, size_t size);
 
-// A device with the fonts registered and graphics started, and the context the handlers take.
-struct HeadlessViewer {
-  HeadlessViewer();
-  std::unique_ptr<bgi::BgiDevice> device;
-  scenova::ViewerContext ctx;
-  bgi::palettetype startPalette{};
-};
-
-// The process's one viewer, returned as the program has it at start-up: graphics started afresh
+// The process's one session, returned as the program has it at start-up: graphics started afresh
 // (a black screen, default settings) and the run-long state at its start values. Reusing it
-// spares every input a new 224 KB screen.
-HeadlessViewer& freshViewer();
+// spares every input a new 224 KB screen. Its icons are looked up in the sandbox.
+scenova::Session& freshSession();
 
 // Aborts with a message when the check fails; the fuzzer records the input as a crash.
 void require(bool ok, const char* what);

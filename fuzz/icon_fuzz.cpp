@@ -44,8 +44,7 @@ std::vector<uint8_t> maskedRows(Block block, const Shape& s) {
 void checkRoundTrip(Block block) {
   const Shape s = shapeOf(block);
   if (s.width + 5 > bgi::kScreenWidth || s.height + 7 > bgi::kScreenHeight) return;
-  fuzzing::HeadlessViewer& viewer = fuzzing::freshViewer();
-  bgi::BgiDevice& dev = *viewer.device;
+  bgi::BgiDevice& dev = fuzzing::freshSession().device();
   dev.putimage(5, 7, block, bgi::OP_COPY);
   const bgi::Framebuffer& screen = dev.framebuffer();
   uint8_t outside = 0;
@@ -64,8 +63,7 @@ void checkRoundTrip(Block block) {
 }
 
 void putEverywhere(Block block) {
-  fuzzing::HeadlessViewer& viewer = fuzzing::freshViewer();
-  bgi::BgiDevice& dev = *viewer.device;
+  bgi::BgiDevice& dev = fuzzing::freshSession().device();
   dev.setviewport(100, 50, 400, 300, 1);  // images ignore the viewport's clip but not its origin
   // Every operation (and two that do not exist) at the viewport's origin, then copies at places
   // across and beyond the screen's edges, where at most a part of the block is drawn.
@@ -82,7 +80,7 @@ scenova::ScriptCommand commandOf(const std::string& text) {
 void checkIconFile(const uint8_t* data, size_t size) {
   fuzzing::writeSandboxFile("FUZZ.ICN", data, size);
   fuzzing::SandboxVisit visit;
-  const scenova::IconFile icon = scenova::loadIconFile("fuzz.icn");
+  const scenova::IconFile icon = scenova::loadIconFile(fuzzing::sandboxFolder(), "fuzz.icn");
   const Block bytes(data, size);
   const bool whole = size >= 4 && size <= scenova::kMaxIconFileSize && scenova::imageBlockNeed(bytes) <= size;
   if (whole) {
@@ -92,17 +90,18 @@ void checkIconFile(const uint8_t* data, size_t size) {
   } else {
     fuzzing::require(icon.outcome == scenova::IconLoad::OpenedNotLoaded, "a broken icon file was loaded");
   }
-  fuzzing::HeadlessViewer& viewer = fuzzing::freshViewer();
+  scenova::Session& session = fuzzing::freshSession();
+  scenova::ViewerContext& ctx = session.context();
   // x, y, mode, clipboard flag, two unused characters, the name.
   // The copy-mode one lies beyond the right edge: it loads the file but draws nothing.
   const std::string xor1 = "0A0B01100FUZZ.ICN", copy0 = "HZ0000000fuzz.icn", paste = "2S1E02x";
-  scenova::commandIcon(viewer.ctx, commandOf(copy0));
-  scenova::commandIcon(viewer.ctx, commandOf(xor1));
-  fuzzing::require(viewer.ctx.clipboard.held() == whole, "the icon command's clipboard copy is wrong");
+  scenova::commandIcon(ctx, commandOf(copy0));
+  scenova::commandIcon(ctx, commandOf(xor1));
+  fuzzing::require(ctx.clipboard.held() == whole, "the icon command's clipboard copy is wrong");
   scenova::ScriptCommand pasteCmd{1, 'P', paste.c_str(), 7};
-  scenova::commandPaste(viewer.ctx, pasteCmd);
+  scenova::commandPaste(ctx, pasteCmd);
   visit.finish();
-  fuzzing::requireColourNumbers(viewer.device->framebuffer());
+  fuzzing::requireColourNumbers(session.device().framebuffer());
 }
 
 }  // namespace

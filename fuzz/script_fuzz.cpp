@@ -1,41 +1,36 @@
-// Fuzz target: the bytes are one script file. They go through the DOS text rules, the reader and
-// every handler on a headless device, as the program shows a file, twice: both runs must leave
-// the same screen, and neither may touch the sandbox folder (the viewer only reads icons there).
+// Fuzz target: the bytes are one script file. They go through the DOS text filter, the reader and
+// every handler in the program's own session, as the program shows a file, twice: both runs must
+// leave the same screen, and neither may touch the sandbox folder (the viewer only reads icons there).
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
-#include "viewer/byte_source.h"
-#include "viewer/dispatch.h"
-#include "viewer/file_reset.h"
-#include "viewer/script_reader.h"
-#include "viewer/status_line.h"
+#include "viewer/app/status_line.h"
+#include "viewer/dos/dos_text_filter.h"
+#include "viewer/script/byte_source.h"
+#include "viewer/script/script_reader.h"
+#include "viewer/script/session.h"
 
 namespace {
 
-// A file opened as DOS text: carriage returns dropped, Ctrl-Z ends it.
-std::string asDosText(const uint8_t* data, size_t size) {
-  std::string text;
-  text.reserve(size);
-  for (size_t i = 0; i < size && data[i] != 26; ++i)
-    if (data[i] != '\r') text.push_back(static_cast<char>(data[i]));
-  return text;
-}
-
-class DispatchSink final : public scenova::CommandSink {
+// The reader's promise to every handler: an argument within the buffer, ended by its NUL.
+class CheckingSink final : public scenova::CommandSink {
  public:
-  explicit DispatchSink(scenova::ViewerContext& ctx) : ctx_(ctx) {}
   void command(const scenova::ScriptCommand& cmd) override {
     fuzzing::require(cmd.length < scenova::kArgumentBufferSize, "an argument longer than the buffer");
     fuzzing::require(cmd.text[cmd.length] == '\0', "an argument without its NUL");
-    scenova::dispatchCommand(ctx_, cmd);
   }
-
- private:
-  scenova::ViewerContext& ctx_;
 };
+
+void checkCommands(const uint8_t* data, size_t size) {
+  auto arguments = std::make_unique<scenova::ArgumentBuffer>();
+  scenova::MemorySource bytes(data, size);
+  scenova::DosTextFilter text(bytes);
+  CheckingSink sink;
+  scenova::readScript(text, *arguments, sink);
+}
 
 // What a file leaves behind: the screen and the palette.
 struct Shown {
@@ -44,19 +39,16 @@ struct Shown {
 };
 
 // One file shown from a fresh start, as the program's file step does it.
-Shown showScript(const std::string& text, size_t fileSize) {
-  fuzzing::HeadlessViewer& viewer = fuzzing::freshViewer();
-  auto arguments = std::make_unique<scenova::ArgumentBuffer>();  // zero-filled, as at start-up
-  scenova::resetForFile(viewer.ctx, viewer.startPalette);
-  scenova::MemorySource source(text);
-  DispatchSink sink(viewer.ctx);
-  scenova::readScript(source, *arguments, sink);
-  viewer.ctx.clipboard.release();
-  scenova::drawStatusLine(*viewer.device, "FUZZ.RIP", static_cast<uint32_t>(fileSize));
-  const auto& pixels = viewer.device->framebuffer().pixels;
-  fuzzing::requireColourNumbers(viewer.device->framebuffer());
+Shown showScript(const uint8_t* data, size_t size) {
+  scenova::Session& session = fuzzing::freshSession();
+  scenova::MemorySource bytes(data, size);
+  scenova::DosTextFilter text(bytes);
+  session.drawFile(text);
+  scenova::drawStatusLine(session.device(), "FUZZ.RIP", static_cast<uint32_t>(size));
+  const auto& pixels = session.device().framebuffer().pixels;
+  fuzzing::requireColourNumbers(session.device().framebuffer());
   Shown shown{{pixels.begin(), pixels.end()}, {}};
-  viewer.device->getpalette(&shown.palette);
+  session.device().getpalette(&shown.palette);
   return shown;
 }
 
@@ -68,10 +60,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string text = asDosText(data, size);
+  checkCommands(data, size);
   fuzzing::SandboxVisit visit;
-  const Shown first = showScript(text, size);
-  const Shown second = showScript(text, size);
+  const Shown first = showScript(data, size);
+  const Shown second = showScript(data, size);
   visit.finish();
   fuzzing::require(first.pixels == second.pixels, "the same script drew two different screens");
   fuzzing::require(first.palette.size == 16 && first.palette.colors == second.palette.colors,

@@ -35,9 +35,11 @@ def write_floors(path, floors):
 
 
 def render(scenova, corpus, out_dir):
-    """Renders from a folder that holds the icons, as the scripts name them relative to it."""
+    """Renders from a folder that holds the icons, as the scripts name them relative to it (the
+    corpus has no icons of its own any more: the folder is then empty)."""
     with tempfile.TemporaryDirectory(prefix="scenova-icons-") as icons_dir:
-        for name in os.listdir(os.path.join(corpus, "icons")):
+        icons = os.path.join(corpus, "icons")
+        for name in os.listdir(icons) if os.path.isdir(icons) else []:
             os.symlink(os.path.join(corpus, "icons", name), os.path.join(icons_dir, name))
         mask = os.path.join(corpus, "rips", "*.*")
         subprocess.run([scenova, "--png", out_dir, mask], cwd=icons_dir, check=True,
@@ -71,10 +73,12 @@ def main():
     args = parser.parse_args()
 
     corpus = os.path.join(os.path.abspath(args.shared), "corpus")
-    if not os.path.isdir(os.path.join(corpus, "rips")):
-        print("corpus not present: skipped")
-        return SKIP
     ripcompare = os.path.join(args.shared, "tools", "ripcompare")
+    needed = [os.path.join(corpus, "rips"), os.path.join(corpus, "reference"), ripcompare]
+    missing = [path for path in needed if not os.path.exists(path)]
+    if missing:
+        print("skipped: not found: " + ", ".join(missing))
+        return SKIP
     with tempfile.TemporaryDirectory(prefix="scenova-corpus-") as tmp:
         out_dir = os.path.abspath(args.out or tmp)
         os.makedirs(out_dir, exist_ok=True)

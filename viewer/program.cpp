@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "viewer/app/file_loop.h"
 #include "viewer/command_line.h"
-#include "viewer/display_png.h"
-#include "viewer/display_window.h"
-#include "viewer/file_loop.h"
+#include "viewer/output/png/png_output.h"
+#include "viewer/output/window/window_output.h"
 
 namespace scenova {
 
@@ -16,22 +16,34 @@ namespace {
 
 constexpr int kUsageError = 2;
 
-std::unique_ptr<Display> openDisplay(const Options& options, std::ostream& err) {
+// Where the pictures go and where the keys come from: the window both, or PNG files and no waiting.
+struct Output {
+  std::unique_ptr<FrameSink> frames;
+  std::unique_ptr<KeySource> keys;
+  KeySource* keySource = nullptr;
+};
+
+Output openOutput(const Options& options, std::ostream& err) {
   if (options.pngDirectory) {
     std::error_code ec;
     std::filesystem::create_directories(*options.pngDirectory, ec);
     if (ec || !std::filesystem::is_directory(*options.pngDirectory)) {
       err << "scenova: cannot use " << *options.pngDirectory << " as the folder for PNG files\n";
-      return nullptr;
+      return {};
     }
-    return std::make_unique<PngDisplay>(*options.pngDirectory, err);
+    Output png{std::make_unique<PngOutput>(*options.pngDirectory, err), std::make_unique<NoWaitKeys>()};
+    png.keySource = png.keys.get();
+    return png;
   }
   std::string error;
-  auto window = WindowDisplay::open(&error);
-  if (!window)
+  auto window = WindowOutput::open(&error);
+  if (!window) {
     err << "scenova: no display available (" << error << "); to export the pictures instead, run: scenova --png DIR '"
         << *options.mask << "'\n";
-  return window;
+    return {};
+  }
+  KeySource* keys = window.get();
+  return Output{std::move(window), nullptr, keys};
 }
 
 }  // namespace
@@ -54,10 +66,14 @@ int runScenova(int argc, const char* const* argv, std::ostream& out, std::ostrea
     out << usageText();
     return 0;
   }
-  std::unique_ptr<Display> display = openDisplay(options, err);
-  if (!display) return kUsageError;
-  const int16_t count = viewMatchingFiles(*options.mask, *display);
-  display.reset();  // the window closes before the summary, as the text screen came back
+  Output output = openOutput(options, err);
+  if (!output.frames) return kUsageError;
+  int16_t count = 0;
+  {
+    Session session(".");  // icons are looked up in the current directory
+    count = viewMatchingFiles(session, *options.mask, *output.frames, *output.keySource);
+  }
+  output = {};  // the window closes before the summary, as the text screen came back
   out << count << " file(s) found" << std::endl;
   return 0;
 }

@@ -196,17 +196,12 @@ def case_window_keys_typed_ahead(binary):
 
 
 def case_png_corpus(binary):
-    """Every script of the corpus is drawn to its end, icons read from the current directory."""
-    shared = os.environ.get("SCENOVA_SHARED") or os.path.join(os.path.dirname(__file__), "..", "..", "..", "shared")
-    rips = os.path.join(shared, "corpus", "rips")
+    """Every script of the corpus is drawn to its end (the shared folder is named by SCENOVA_SHARED)."""
+    rips = os.path.join(os.environ.get("SCENOVA_SHARED", ""), "corpus", "rips")
     if not os.path.isdir(rips):
-        print("corpus not found: skipped")
+        print(f"skipped: not found: {rips}")
         sys.exit(SKIPPED)
     with temp_dir() as folder:
-        icons = os.path.join(shared, "corpus", "icons")
-        for name in os.listdir(icons) if os.path.isdir(icons) else []:
-            with open(os.path.join(icons, name), "rb") as f:
-                write(folder, name, f.read())
         out, stdout = export(binary, folder, os.path.join(os.path.abspath(rips), "*.RIP"))
         expected = len([n for n in os.listdir(rips) if n.upper().endswith(".RIP") and not n.startswith(".")])
         check(stdout == f"{expected} file(s) found\n", repr(stdout))

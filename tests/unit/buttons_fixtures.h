@@ -1,18 +1,16 @@
-// Helpers shared by the image and button tests: commands from text, a scratch folder that is
-// also the current directory, icon files written to it, and the corpus's location.
+// Helpers shared by the image and button tests: commands from text, a scratch folder for icon
+// files, and icon files in the ImageBlock layout.
 #pragma once
 
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "viewer/script_command.h"
+#include "viewer/script/script_command.h"
 
 namespace buttons_test {
 
@@ -25,40 +23,22 @@ struct Command {
   }
 };
 
-// A fresh folder under the system's temporary folder, made the current directory for the
-// test's lifetime; both are undone on destruction.
+// A fresh folder under the system's temporary folder, removed with everything in it on
+// destruction. Tests hand it to the code as the folder icons are looked up in.
 class ScratchDir {
  public:
   ScratchDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "scenova-btn-XXXXXX").string();
     path_ = mkdtemp(pattern.data());
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(path_);
   }
   ~ScratchDir() {
     std::error_code ec;
-    std::filesystem::current_path(previous_, ec);
     std::filesystem::remove_all(path_, ec);
   }
   const std::filesystem::path& path() const { return path_; }
 
  private:
-  std::filesystem::path path_, previous_;
-};
-
-// Makes a folder the current directory for a test's lifetime, as the viewer's icon names are read from it.
-class InDirectory {
- public:
-  explicit InDirectory(const std::filesystem::path& dir) : previous_(std::filesystem::current_path()) {
-    std::filesystem::current_path(dir);
-  }
-  ~InDirectory() {
-    std::error_code ec;
-    std::filesystem::current_path(previous_, ec);
-  }
-
- private:
-  std::filesystem::path previous_;
+  std::filesystem::path path_;
 };
 
 // An ImageBlock of width x height pixels with every pixel's colour given by colourAt(x, y),
@@ -82,14 +62,6 @@ std::vector<uint8_t> makeBlock(int width, int height, ColourAt colourAt) {
 inline void writeFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-// The shared folder with the corpus, or nothing when this checkout has none.
-inline std::optional<std::filesystem::path> sharedDir() {
-  std::filesystem::path dir = std::filesystem::path(SCENOVA_SOURCE_DIR) / ".." / "shared";
-  if (const char* env = std::getenv("SCENOVA_SHARED")) dir = env;
-  if (!std::filesystem::is_directory(dir / "corpus")) return std::nullopt;
-  return dir;
 }
 
 }  // namespace buttons_test

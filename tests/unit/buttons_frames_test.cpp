@@ -78,9 +78,10 @@ TEST_F(ButtonSteps, PlainBodyIsABar) {
 
 TEST_F(ButtonSteps, IconBodyTakesItsExtentFromTheFile) {
   ScratchDir dir;
-  writeFile("SQUARE.ICN", makeBlock(16, 16, [](int x, int) { return x; }));
-  writeFile("WIDE.ICN", makeBlock(150, 3, [](int, int) { return 2; }));
-  writeFile("CUT.ICN", {15, 0, 15, 0, 1, 2});
+  ctx.iconFolder = dir.path();
+  writeFile(dir.path() / "SQUARE.ICN", makeBlock(16, 16, [](int x, int) { return x; }));
+  writeFile(dir.path() / "WIDE.ICN", makeBlock(150, 3, [](int, int) { return 2; }));
+  writeFile(dir.path() / "CUT.ICN", {15, 0, 15, 0, 1, 2});
   struct Case {
     const char* name;
     int16_t right, bottom;

@@ -18,12 +18,12 @@ TEST(ButtonsGolden, FramesBodiesAndHighlights) {
     if ((x < 4 && y < 18) || (y >= 14 && y < 18 && x < 20)) return ink;
     return x == 17 && y == 3 ? 12 : 3;
   };
-  buttons_test::writeFile("GLYPH.ICN", buttons_test::makeBlock(22, 20, [&](int x, int y) { return shape(x, y, 14); }));
-  buttons_test::writeFile("GLYPH.HIC", buttons_test::makeBlock(22, 20, [&](int x, int y) { return shape(x, y, 4); }));
+  buttons_test::writeFile(dir.path() / "GLYPH.ICN", buttons_test::makeBlock(22, 20, [&](int x, int y) { return shape(x, y, 14); }));
+  buttons_test::writeFile(dir.path() / "GLYPH.HIC", buttons_test::makeBlock(22, 20, [&](int x, int y) { return shape(x, y, 4); }));
   bgi::BgiDevice dev;
   int16_t driver = bgi::kEgaDriver, mode = bgi::kEgaHiMode;
   dev.initgraph(&driver, &mode, "");
-  scenova::ViewerContext ctx{dev};
+  scenova::ViewerContext ctx{dev, dir.path()};
   dev.setfillstyle(bgi::SOLID_FILL, 1);
   dev.bar(0, 0, 639, 349);
   struct Step {

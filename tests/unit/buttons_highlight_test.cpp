@@ -71,7 +71,7 @@ TEST(XorBar, DrawnTwiceRestoresTheScreen) {
 TEST(Highlight, BarAroundTheBevelForPlainButtons) {
   testing_support::RecordingDevice dev;
   auto rec = button(flag::kPlain | flag::kBevel | flag::kHotIcon, 3);
-  scenova::drawHighlight(dev, rec);
+  scenova::drawHighlight(dev, {}, rec);
   EXPECT_EQ(count(dev.calls, "line(97,"), 27u);  // rows 47 to 73, from x 97 to 163
   EXPECT_EQ(count(dev.calls, "line(97,47,163,47)"), 1u);
   EXPECT_EQ(count(dev.calls, "line(97,73,163,73)"), 1u);
@@ -79,8 +79,8 @@ TEST(Highlight, BarAroundTheBevelForPlainButtons) {
 
 TEST(Highlight, HighlightIconOrBarInItsPlace) {
   ScratchDir dir;
-  writeFile("LIT.HIC", makeBlock(8, 8, [](int x, int y) { return x + y; }));
-  writeFile("CUT.HIC", {7, 0, 7, 0});
+  writeFile(dir.path() / "LIT.HIC", makeBlock(8, 8, [](int x, int y) { return x + y; }));
+  writeFile(dir.path() / "CUT.HIC", {7, 0, 7, 0});
   struct Case {
     const char* iconName;
     uint16_t flags;
@@ -99,7 +99,7 @@ TEST(Highlight, HighlightIconOrBarInItsPlace) {
     testing_support::RecordingDevice dev;
     auto rec = button(c.flags);
     rec.iconName = c.iconName;
-    scenova::drawHighlight(dev, rec);
+    scenova::drawHighlight(dev, dir.path(), rec);
     EXPECT_EQ(dev.calls.empty() ? "" : dev.calls.front(), std::string(c.firstCall)) << c.iconName;
     EXPECT_EQ(count(dev.calls, "line("), c.lines) << c.iconName;
     EXPECT_TRUE(rec.imageBuffer.empty());

@@ -77,8 +77,9 @@ TEST_F(ImageCommands, NoPasteAfterTheFileThatCaptured) {
 
 TEST_F(ImageCommands, IconFlagCharacters) {
   ScratchDir dir;
+  ctx.iconFolder = dir.path();
   const auto block = makeBlock(12, 5, [](int x, int y) { return x ^ y; });
-  writeFile("MEOW.ICN", block);
+  writeFile(dir.path() / "MEOW.ICN", block);
   struct Case {
     char flag;
     bool stores;
@@ -98,8 +99,9 @@ TEST_F(ImageCommands, IconFlagCharacters) {
 
 TEST_F(ImageCommands, IconFailuresLeaveEverythingAlone) {
   ScratchDir dir;
-  writeFile("MEOW", makeBlock(8, 2, [](int, int) { return 1; }));
-  writeFile("CUT.ICN", {7, 0, 1, 0, 0xFF});
+  ctx.iconFolder = dir.path();
+  writeFile(dir.path() / "MEOW", makeBlock(8, 2, [](int, int) { return 1; }));
+  writeFile(dir.path() / "CUT.ICN", {7, 0, 1, 0, 0xFF});
   ctx.clipboard.bytes = {9, 9, 9, 9};
   const char* args[] = {
       "0A0B001xxMEOW.ICN",  // no ".ICN" is added by the command, so MEOW.ICN does not exist

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "tests/unit/buttons_fixtures.h"
-#include "viewer/images/dos_path.h"
+#include "viewer/dos/dos_path.h"
 
 namespace {
 
@@ -17,9 +17,9 @@ using scenova::resolveDosName;
 
 TEST(DosPathSteps, DotAndDotDotAreReadAsDosReadsThem) {
   ScratchDir dir;
-  fs::create_directories("Art/Sub");
-  writeFile("Art/Btn.icn", {1});
-  writeFile("TOP.ICN", {2});
+  fs::create_directories(dir.path() / "Art/Sub");
+  writeFile(dir.path() / "Art/Btn.icn", {1});
+  writeFile(dir.path() / "TOP.ICN", {2});
   struct Case {
     std::string name;
     const char* expected;  // nullptr: no file
@@ -36,25 +36,25 @@ TEST(DosPathSteps, DotAndDotDotAreReadAsDosReadsThem) {
       {"ART\\NONE\\..\\BTN.ICN", nullptr},  // a missing folder is not stepped over
   };
   for (const Case& c : cases) {
-    const auto found = resolveDosName(c.name);
+    const auto found = resolveDosName(c.name, dir.path());
     if (c.expected == nullptr) {
       EXPECT_FALSE(found && fs::is_regular_file(*found)) << c.name;
     } else {
       ASSERT_TRUE(found.has_value()) << c.name;
-      EXPECT_TRUE(fs::equivalent(*found, c.expected)) << c.name << " -> " << found->string();
+      EXPECT_TRUE(fs::equivalent(*found, dir.path() / c.expected)) << c.name << " -> " << found->string();
     }
   }
 }
 
-// Names a script writes may reach only the current directory and the folders below it: a file outside,
+// Names a script writes may reach only the icon folder and the folders below it: a file outside,
 // named from the root or by climbing with "..", is not found, even though it exists.
-TEST(DosPathSteps, ScriptNamesStayBelowTheCurrentDirectory) {
+TEST(DosPathSteps, ScriptNamesStayBelowTheIconFolder) {
   ScratchDir dir;
-  fs::create_directories("cwd/Art");
-  writeFile("OUTSIDE.ICN", {1});
-  writeFile("cwd/Art/Btn.icn", {2});
-  writeFile("cwd/TOP.ICN", {3});
-  fs::current_path("cwd");
+  const fs::path icons = dir.path() / "cwd";
+  fs::create_directories(icons / "Art");
+  writeFile(dir.path() / "OUTSIDE.ICN", {1});
+  writeFile(dir.path() / "cwd/Art/Btn.icn", {2});
+  writeFile(dir.path() / "cwd/TOP.ICN", {3});
   std::string rooted = (dir.path() / "OUTSIDE.ICN").string();
   for (char& c : rooted) c = c == '/' ? '\\' : c;
   struct Case {
@@ -76,12 +76,12 @@ TEST(DosPathSteps, ScriptNamesStayBelowTheCurrentDirectory) {
       {"/", nullptr},
   };
   for (const Case& c : cases) {
-    const auto found = scenova::resolveDosNameBelowCurrentDirectory(c.name);
+    const auto found = scenova::resolveDosNameBelow(icons, c.name);
     if (c.expected == nullptr) {
       EXPECT_FALSE(found.has_value()) << c.name << " -> " << found.value_or("").string();
     } else {
       ASSERT_TRUE(found.has_value()) << c.name;
-      EXPECT_TRUE(fs::equivalent(*found, c.expected)) << c.name << " -> " << found->string();
+      EXPECT_TRUE(fs::equivalent(*found, icons / c.expected)) << c.name << " -> " << found->string();
     }
   }
   // The file mask a user gives is not confined: the same outside name is found from the root.

@@ -1,7 +1,7 @@
 // Icon names: completion for icon-bodied buttons and the highlight icon's name.
 #include <gtest/gtest.h>
 
-#include "viewer/images/icon_names.h"
+#include "viewer/dos/icon_names.h"
 
 namespace {
 

@@ -115,33 +115,32 @@ TEST_F(ImagePixels, PasteAtTheEdges) {
 
 TEST_F(ImagePixels, IconFileDrawsItsOwnPixels) {
   buttons_test::ScratchDir dir;
+  ctx.iconFolder = dir.path();
   const auto block = makeBlock(19, 7, [](int x, int y) { return (x * 3 + y * 5) % 16; });
-  buttons_test::writeFile("ODD.ICN", block);
+  buttons_test::writeFile(dir.path() / "ODD.ICN", block);
   run('I', "0A0B000xxodd.icn");
   for (int y = 0; y < 7; ++y)
     for (int x = 0; x < 19; ++x) ASSERT_EQ(at(10 + x, 11 + y), blockPixel(block, x, y)) << x << "," << y;
   EXPECT_EQ(at(29, 11), 0);
 }
 
-TEST_F(ImagePixels, CorpusIconsDrawAsTheyAreStored) {
-  const auto shared = buttons_test::sharedDir();
-  if (!shared) GTEST_SKIP() << "no corpus";
-  int drawn = 0;
-  const auto icons = std::filesystem::absolute(*shared / "corpus" / "icons");
-  buttons_test::InDirectory in(icons);
-  for (const auto& entry : std::filesystem::directory_iterator(icons)) {
-    const auto icon = scenova::loadIconFile(entry.path().filename().string());
-    ASSERT_EQ(icon.outcome, scenova::IconLoad::Loaded) << entry.path();
-    const int width = scenova::imageWidthWord(icon.block) + 1, height = scenova::imageHeightWord(icon.block) + 1;
-    if (width > 640) continue;
+// Icon files of many shapes, made here (ImageBlocks of our own): odd widths, a width of whole
+// bytes, one pixel, the full screen width, and a block taller than the screen.
+TEST_F(ImagePixels, IconsOfManyShapesDrawAsTheyAreStored) {
+  buttons_test::ScratchDir dir;
+  ctx.iconFolder = dir.path();
+  const struct {
+    int width, height;
+  } shapes[] = {{1, 1}, {7, 3}, {8, 8}, {9, 2}, {16, 16}, {33, 5}, {100, 40}, {640, 2}, {12, 360}};
+  for (const auto& shape : shapes) {
+    const auto block = makeBlock(shape.width, shape.height, [](int x, int y) { return (x * 7 + y * 3) % 16; });
+    buttons_test::writeFile(dir.path() / "SHAPE.ICN", block);
     dev.cleardevice();
-    run('I', "000000000" + entry.path().filename().string());
-    for (int y = 0; y < std::min(height, 350); ++y)
-      for (int x = 0; x < width; ++x)
-        ASSERT_EQ(at(x, y), blockPixel(icon.block, x, y)) << entry.path() << " " << x << "," << y;
-    ++drawn;
+    run('I', "000000000SHAPE.ICN");
+    for (int y = 0; y < std::min(shape.height, 350); ++y)
+      for (int x = 0; x < shape.width; ++x)
+        ASSERT_EQ(at(x, y), blockPixel(block, x, y)) << shape.width << "x" << shape.height << " " << x << "," << y;
   }
-  EXPECT_GT(drawn, 0);
 }
 
 }  // namespace

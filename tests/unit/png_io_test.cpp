@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "tests/unit/viewer_temp_dir.h"
-#include "viewer/graphics/png_io.h"
+#include "viewer/output/png/png_io.h"
 
 namespace {
 

@@ -6,22 +6,31 @@
 
 #include "tests/unit/reader_support.h"
 #include "tests/unit/viewer_temp_dir.h"
-#include "viewer/dos_text_file.h"
+#include "viewer/dos/dos_text_filter.h"
+#include "viewer/script/file_source.h"
 
 namespace {
 
 using testing_support::TempDir;
 
-std::string readAllBytes(scenova::DosTextFile& file) {
+// A file read as the program reads a script: its raw bytes through the DOS text filter.
+struct DosTextFile {
+  scenova::FileSource raw;
+  scenova::DosTextFilter text{raw};
+  bool open(const std::string& path) { return raw.open(path); }
+  int next() { return text.next(); }
+};
+
+std::string readAllBytes(scenova::ByteSource& source) {
   std::string bytes;
-  for (int c = file.next(); c != scenova::kEndOfFile; c = file.next()) bytes += static_cast<char>(c);
+  for (int c = source.next(); c != scenova::kEndOfFile; c = source.next()) bytes += static_cast<char>(c);
   return bytes;
 }
 
 std::string readFile(const TempDir& dir, const std::string& content) {
-  scenova::DosTextFile file;
+  DosTextFile file;
   EXPECT_TRUE(file.open(dir.write("T.RIP", content)));
-  return readAllBytes(file);
+  return readAllBytes(file.text);
 }
 
 TEST(DosTextFile, DropsEveryCarriageReturnAndStopsAtCtrlZ) {
@@ -50,9 +59,21 @@ TEST(DosTextFile, FilesLargerThanOneBlock) {
   EXPECT_EQ(readFile(dir, content), expected + "yz");
 }
 
+// Bytes in memory come as one block larger than the filter's own: it takes them a part at a time.
+TEST(DosTextFile, TheFilterOverOneLargeBlockInMemory) {
+  std::string content(50000, 'x'), expected;
+  for (size_t i = 0; i < content.size(); i += 7) content[i] = '\r';
+  for (char c : content)
+    if (c != '\r') expected += c;
+  content += "\x1A" "after";
+  scenova::MemorySource memory(content);
+  scenova::DosTextFilter text(memory);
+  EXPECT_EQ(readAllBytes(text), expected);
+}
+
 TEST(DosTextFile, OpenFailsForAMissingFileAndReadsNothing) {
   TempDir dir;
-  scenova::DosTextFile file;
+  DosTextFile file;
   EXPECT_FALSE(file.open(dir.file("NONE.RIP")));
   EXPECT_EQ(file.next(), scenova::kEndOfFile);
 }
@@ -61,17 +82,17 @@ TEST(DosTextFile, NeverWritesTheFile) {
   TempDir dir;
   const std::string path = dir.write("RO.RIP", "!|c01\n");
   ::chmod(path.c_str(), 0444);
-  scenova::DosTextFile file;
+  DosTextFile file;
   EXPECT_TRUE(file.open(path));
-  EXPECT_EQ(readAllBytes(file), "!|c01\n");
+  EXPECT_EQ(readAllBytes(file.text), "!|c01\n");
 }
 
 std::vector<testing_support::DispatchedCommand> readScriptFile(const std::string& path) {
-  scenova::DosTextFile file;
+  DosTextFile file;
   EXPECT_TRUE(file.open(path));
   scenova::ArgumentBuffer arguments{};
   testing_support::RecordingSink sink;
-  scenova::readScript(file, arguments, sink);
+  scenova::readScript(file.text, arguments, sink);
   return sink.commands;
 }
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "viewer/script_reader.h"
+#include "viewer/script/script_reader.h"
 
 namespace testing_support {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "tests/unit/viewer_temp_dir.h"
-#include "viewer/dos_delete.h"
-#include "viewer/dos_search.h"
+#include "viewer/dos/dos_delete.h"
+#include "viewer/dos/dos_search.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// The file loop over real files, with a display that answers the waits from a list of key bytes
+// The file loop over real files, with an output that answers the waits from a list of key bytes
 // and records what it was shown.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,24 +9,27 @@
 #include <vector>
 
 #include "tests/unit/viewer_temp_dir.h"
-#include "viewer/file_loop.h"
+#include "viewer/app/file_loop.h"
 
 namespace {
 
 using testing_support::TempDir;
 
-class ScriptedDisplay final : public scenova::Display {
+class ScriptedDisplay final : public scenova::FrameSink, public scenova::KeySource {
  public:
   explicit ScriptedDisplay(std::deque<int> keys) : keys_(std::move(keys)) {}
 
-  void scriptDrawn(const bgi::BgiDevice& device, std::string_view name) override {
+  // The program's run over the mask, in a session of its own.
+  int16_t view(const std::string& mask) { return scenova::viewMatchingFiles(session_, mask, *this, *this); }
+
+  void scriptDrawn(const scenova::FrameView& /*frame*/, std::string_view name) override {
     drawn.emplace_back(name);
-    states.push_back(device.state());
+    states.push_back(session_.device().state());
     if (onDrawn) onDrawn(std::string(name));
   }
-  int readKey(const bgi::BgiDevice& /*device*/) override {
+  int readKey() override {
     ++keysRead;
-    if (keys_.empty()) return scenova::kDisplayClosed;
+    if (keys_.empty()) return scenova::kKeysClosed;
     const int key = keys_.front();
     keys_.pop_front();
     return key;
@@ -39,6 +42,7 @@ class ScriptedDisplay final : public scenova::Display {
   size_t keysLeft() const { return keys_.size(); }
 
  private:
+  scenova::Session session_{"."};
   std::deque<int> keys_;
 };
 
@@ -49,7 +53,7 @@ TEST(FileLoop, EscAtTheThirdOfFiveFiles) {
   TempDir dir;
   for (const char* name : {"1.RIP", "2.RIP", "3.RIP", "4.RIP", "5.RIP"}) dir.write(name, "!|c0F\n");
   ScriptedDisplay display({' ', 13, kEsc, ' ', ' '});
-  EXPECT_EQ(scenova::viewMatchingFiles(dir.dir() + "*.RIP", display), 3);
+  EXPECT_EQ(display.view(dir.dir() + "*.RIP"), 3);
   EXPECT_EQ(display.drawn, (std::vector<std::string>{"1.RIP", "2.RIP", "3.RIP"}));
   EXPECT_EQ(display.keysLeft(), 2u);
 }
@@ -61,7 +65,7 @@ TEST(FileLoop, EachFileStartsFromTheResetState) {
   dir.write("B.RIP", "");
   dir.write("C.RIP", "");
   ScriptedDisplay display({' ', ' ', ' '});
-  EXPECT_EQ(scenova::viewMatchingFiles(dir.dir() + "*.RIP", display), 3);
+  EXPECT_EQ(display.view(dir.dir() + "*.RIP"), 3);
   ASSERT_EQ(display.states.size(), 3u);
   const bgi::DeviceState& a = display.states[0];
   EXPECT_EQ(a.writeMode, bgi::XOR_PUT);
@@ -84,7 +88,7 @@ TEST(FileLoop, TheFirstFileStartsWithClippingOn) {
   TempDir dir;
   dir.write("A.RIP", "");
   ScriptedDisplay display({' '});
-  scenova::viewMatchingFiles(dir.dir() + "*.RIP", display);
+  display.view(dir.dir() + "*.RIP");
   ASSERT_EQ(display.states.size(), 1u);
   EXPECT_EQ(display.states[0].viewport.clip, 1);
 }
@@ -92,7 +96,7 @@ TEST(FileLoop, TheFirstFileStartsWithClippingOn) {
 TEST(FileLoop, NothingMatches) {
   TempDir dir;
   ScriptedDisplay display({});
-  EXPECT_EQ(scenova::viewMatchingFiles(dir.dir() + "*.RIP", display), 0);
+  EXPECT_EQ(display.view(dir.dir() + "*.RIP"), 0);
   EXPECT_EQ(display.keysRead, 0);
 }
 
@@ -104,7 +108,7 @@ TEST(FileLoop, DeleteThenNKeepsTheFileAnyOtherAnswerDeletesIt) {
                            kDeleteKey[0], kDeleteKey[1], kEsc,   // C goes, and the run goes on
                            kDeleteKey[0], kDeleteKey[1], 'N',    // D stays
                            kDeleteKey[0], kDeleteKey[1], 13});   // E goes
-  EXPECT_EQ(scenova::viewMatchingFiles(dir.dir() + "*.RIP", display), 5);
+  EXPECT_EQ(display.view(dir.dir() + "*.RIP"), 5);
   EXPECT_TRUE(dir.exists("A.RIP"));
   EXPECT_FALSE(dir.exists("B.RIP"));
   EXPECT_FALSE(dir.exists("C.RIP"));
@@ -116,7 +120,7 @@ TEST(FileLoop, AReadOnlyFileIsNotDeleted) {
   TempDir dir;
   ::chmod(dir.write("RO.RIP", "").c_str(), 0444);
   ScriptedDisplay display({kDeleteKey[0], kDeleteKey[1], 'y'});
-  EXPECT_EQ(scenova::viewMatchingFiles(dir.dir() + "*.RIP", display), 1);
+  EXPECT_EQ(display.view(dir.dir() + "*.RIP"), 1);
   EXPECT_TRUE(dir.exists("RO.RIP"));
 }
 
@@ -127,7 +131,7 @@ TEST(FileLoop, AnExtendedKeyAtThePromptDeletesAndIsReadWhole) {
   dir.write("C.RIP", "");
   // Right arrow at the prompt: its scan code must not answer B's wait, so Esc ends at B.
   ScriptedDisplay display({kDeleteKey[0], kDeleteKey[1], 0, 77, kEsc, ' '});
-  EXPECT_EQ(scenova::viewMatchingFiles(dir.dir() + "*.RIP", display), 2);
+  EXPECT_EQ(display.view(dir.dir() + "*.RIP"), 2);
   EXPECT_FALSE(dir.exists("A.RIP"));
   EXPECT_TRUE(dir.exists("B.RIP"));
 }
@@ -137,7 +141,7 @@ TEST(FileLoop, ExtendedKeysOtherThanDeleteMoveOn) {
   dir.write("A.RIP", "");
   dir.write("B.RIP", "");
   ScriptedDisplay display({0, 72, 0, 59});
-  EXPECT_EQ(scenova::viewMatchingFiles(dir.dir() + "*.RIP", display), 2);
+  EXPECT_EQ(display.view(dir.dir() + "*.RIP"), 2);
   EXPECT_TRUE(dir.exists("A.RIP"));
   EXPECT_EQ(display.keysLeft(), 0u);
 }
@@ -152,7 +156,7 @@ TEST(FileLoop, AFileThatCannotBeOpenedCountsButIsNotShown) {
   display.onDrawn = [&](const std::string& name) {
     if (name == "A.RIP") std::filesystem::remove(dir.file("B.RIP"));
   };
-  EXPECT_EQ(scenova::viewMatchingFiles(dir.dir() + "*.RIP", display), 3);
+  EXPECT_EQ(display.view(dir.dir() + "*.RIP"), 3);
   EXPECT_EQ(display.drawn, (std::vector<std::string>{"A.RIP", "C.RIP"}));
   EXPECT_EQ(display.keysRead, 2);
 }
@@ -162,7 +166,7 @@ TEST(FileLoop, AClosedWindowEndsTheRunWithoutDeleting) {
   dir.write("A.RIP", "");
   dir.write("B.RIP", "");
   ScriptedDisplay display({kDeleteKey[0], kDeleteKey[1]});  // then closed at the prompt
-  EXPECT_EQ(scenova::viewMatchingFiles(dir.dir() + "*.RIP", display), 1);
+  EXPECT_EQ(display.view(dir.dir() + "*.RIP"), 1);
   EXPECT_TRUE(dir.exists("A.RIP"));
 }
 

@@ -1,16 +1,22 @@
-// The --png display: picture names, the picture written before the status line, no waiting.
+// The --png output: picture names, the picture written before the status line, no waiting.
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "tests/unit/viewer_temp_dir.h"
-#include "viewer/display_png.h"
-#include "viewer/file_loop.h"
-#include "viewer/graphics/png_io.h"
+#include "viewer/app/file_loop.h"
+#include "viewer/output/png/png_io.h"
+#include "viewer/output/png/png_output.h"
 
 namespace {
 
 using testing_support::TempDir;
+
+int16_t viewAsPng(const std::string& mask, scenova::PngOutput& output) {
+  scenova::Session session(".");
+  scenova::NoWaitKeys keys;
+  return scenova::viewMatchingFiles(session, mask, output, keys);
+}
 
 TEST(PngDisplay, NamesLoseTheirExtension) {
   const struct {
@@ -25,9 +31,9 @@ TEST(PngDisplay, WritesEachPictureWithoutTheStatusLineAndNeverWaits) {
   dir.write("A.RIP", "!|S0104|B00000A0A\n");  // a red 11 x 11 bar at the top left
   dir.write("B.RIP", "");
   std::ostringstream errors;
-  scenova::PngDisplay display(dir.file("png"), errors);
+  scenova::PngOutput display(dir.file("png"), errors);
   std::filesystem::create_directory(dir.file("png"));
-  EXPECT_EQ(scenova::viewMatchingFiles(dir.dir() + "*.RIP", display), 2);
+  EXPECT_EQ(viewAsPng(dir.dir() + "*.RIP", display), 2);
   EXPECT_EQ(errors.str(), "");
   bgi::Framebuffer a, b;
   ASSERT_TRUE(bgi::readIndexedPng(dir.file("png/A.png"), &a));
@@ -43,8 +49,8 @@ TEST(PngDisplay, AFailedWriteIsReportedAndTheRunGoesOn) {
   dir.write("A.RIP", "");
   dir.write("B.RIP", "");
   std::ostringstream errors;
-  scenova::PngDisplay display(dir.file("missing"), errors);
-  EXPECT_EQ(scenova::viewMatchingFiles(dir.dir() + "*.RIP", display), 2);
+  scenova::PngOutput display(dir.file("missing"), errors);
+  EXPECT_EQ(viewAsPng(dir.dir() + "*.RIP", display), 2);
   EXPECT_NE(errors.str().find("A.png"), std::string::npos);
   EXPECT_NE(errors.str().find("B.png"), std::string::npos);
 }

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "tests/support/recording_device.h"
-#include "viewer/file_reset.h"
-#include "viewer/status_line.h"
+#include "viewer/script/file_reset.h"
+#include "viewer/app/status_line.h"
 
 namespace {
 

@@ -19,8 +19,8 @@ void takeImageSize(ButtonRecord& button, std::span<const uint8_t> block) {
   button.style.height = static_cast<int8_t>(imageHeightWord(block) & 0xFF);
 }
 
-void drawIconBody(bgi::GraphicsDevice& dev, ButtonRecord& button) {
-  IconFile icon = loadIconFile(button.iconName);
+void drawIconBody(bgi::GraphicsDevice& dev, const std::filesystem::path& iconFolder, ButtonRecord& button) {
+  IconFile icon = loadIconFile(iconFolder, button.iconName);
   if (icon.outcome == IconLoad::NotOpened) {
     button.style.width = button.style.height = 0;
   } else if (icon.outcome == IconLoad::Loaded) {
@@ -50,7 +50,7 @@ void drawBody(ViewerContext& ctx, ButtonRecord& button) {
     return;
   }
   if (button.has(ButtonFlag::kIcon)) {
-    drawIconBody(ctx.device, button);
+    drawIconBody(ctx.device, ctx.iconFolder, button);
   } else if (button.has(ButtonFlag::kClipboard)) {
     drawClipboardBody(ctx, button);
   } else {

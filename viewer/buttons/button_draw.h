@@ -3,10 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string_view>
 
 #include "viewer/buttons/button_record.h"
-#include "viewer/viewer_context.h"
+#include "viewer/script/viewer_context.h"
 
 namespace scenova {
 
@@ -21,7 +22,7 @@ void drawSunkenOutline(bgi::GraphicsDevice& dev, const ButtonRecord& button);
 void drawRecessedFrame(bgi::GraphicsDevice& dev, const ButtonRecord& button);
 void drawBevel(bgi::GraphicsDevice& dev, const ButtonRecord& button);
 void drawLabel(bgi::GraphicsDevice& dev, const ButtonRecord& button);
-void drawHighlight(bgi::GraphicsDevice& dev, ButtonRecord& button);
+void drawHighlight(bgi::GraphicsDevice& dev, const std::filesystem::path& iconFolder, ButtonRecord& button);
 void autoStamp(ViewerContext& ctx, const ButtonRecord& button);
 
 // Helpers of the label and highlight steps.

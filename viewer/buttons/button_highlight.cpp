@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "viewer/images/icon_file.h"
-#include "viewer/images/icon_names.h"
+#include "viewer/dos/icon_names.h"
 
 namespace scenova {
 
@@ -28,9 +28,9 @@ void xorBar(bgi::GraphicsDevice& dev, int16_t x0, int16_t y0, int16_t x1, int16_
   dev.setcolor(remembered);
 }
 
-void drawHighlight(bgi::GraphicsDevice& dev, ButtonRecord& button) {
+void drawHighlight(bgi::GraphicsDevice& dev, const std::filesystem::path& iconFolder, ButtonRecord& button) {
   if (button.has(ButtonFlag::kIcon) && button.has(ButtonFlag::kHotIcon)) {
-    IconFile icon = loadIconFile(highlightIconName(button.iconName));
+    IconFile icon = loadIconFile(iconFolder, highlightIconName(button.iconName));
     if (icon.outcome == IconLoad::Loaded) {
       button.imageBuffer = std::move(icon.block);
       dev.putimage(button.left, button.top, button.imageBuffer, bgi::OP_COPY);

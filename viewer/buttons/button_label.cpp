@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "viewer/dos/dos_names.h"
+
 namespace scenova {
 
 namespace {
@@ -78,10 +80,9 @@ bool hasDescender(std::string_view text, int font) {
 
 size_t findHotkey(std::string_view text, int8_t code) {
   if (code == 0) return std::string_view::npos;
-  const auto upper = [](uint8_t c) { return (c >= 'a' && c <= 'z') ? static_cast<uint8_t>(c - 'a' + 'A') : c; };
-  const uint8_t key = upper(static_cast<uint8_t>(code));
+  const char key = asciiUpper(static_cast<char>(code));
   for (size_t i = 0; i < text.size(); ++i)
-    if (upper(static_cast<uint8_t>(text[i])) == key) return i;
+    if (asciiUpper(text[i]) == key) return i;
   return std::string_view::npos;
 }
 

@@ -4,7 +4,8 @@
 #include <new>
 
 #include "viewer/commands/meganum.h"
-#include "viewer/images/icon_names.h"
+#include "viewer/dos/dos_names.h"
+#include "viewer/dos/icon_names.h"
 
 namespace scenova {
 
@@ -46,8 +47,7 @@ std::optional<ButtonRecord> parseButton(std::string_view argument, const ButtonS
     button.font = font;
     button.charSize = charSize;
     // The texts end where a C string would: at the first NUL, if the argument holds one.
-    std::string_view rest = argument.substr(kTextsOffset);
-    rest = rest.substr(0, rest.find('\0'));
+    std::string_view rest = textUpToNul(argument.substr(kTextsOffset));
     button.iconName = nextText(rest);
     button.label = nextText(rest);
     button.thirdText = nextText(rest);  // a further "<>" and what follows are ignored

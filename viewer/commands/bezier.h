@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "viewer/graphics/graphics_device.h"
-#include "viewer/viewer_context.h"
+#include "viewer/script/viewer_context.h"
 
 namespace scenova {
 

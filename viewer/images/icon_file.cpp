@@ -5,7 +5,7 @@
 #include <new>
 #include <system_error>
 
-#include "viewer/images/dos_path.h"
+#include "viewer/dos/dos_path.h"
 
 namespace scenova {
 
@@ -31,9 +31,9 @@ std::streamoff fileLength(std::ifstream& in) {
 
 }  // namespace
 
-IconFile loadIconFile(std::string_view name) {
+IconFile loadIconFile(const std::filesystem::path& folder, std::string_view name) {
   IconFile icon;
-  const auto path = resolveDosNameBelowCurrentDirectory(name);
+  const auto path = resolveDosNameBelow(folder, name);
   std::error_code ec;
   if (!path || !std::filesystem::is_regular_file(*path, ec)) return icon;
   std::ifstream in(*path, std::ios::in | std::ios::binary);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -31,9 +32,9 @@ inline uint16_t imageHeightWord(std::span<const uint8_t> block) {
   return static_cast<uint16_t>(block[2] | (block[3] << 8));
 }
 
-// Opens the named file (a DOS name, see dos_path.h) for reading and loads it. Only a regular
-// file is opened. An empty file, one of 65,536 bytes or more, and one shorter than its own
+// Opens the named file (a DOS name at or below `folder`, see dos_path.h) for reading and loads
+// it. Only a regular file is opened. An empty file, one of 65,536 bytes or more, and one shorter than its own
 // header describes are opened but not loaded.
-IconFile loadIconFile(std::string_view name);
+IconFile loadIconFile(const std::filesystem::path& folder, std::string_view name);
 
 }  // namespace scenova

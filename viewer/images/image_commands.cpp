@@ -2,7 +2,6 @@
 #include "viewer/images/image_commands.h"
 
 #include <span>
-#include <string_view>
 
 #include "viewer/commands/meganum.h"
 #include "viewer/images/icon_file.h"
@@ -17,12 +16,6 @@ constexpr uint16_t kIconNameOffset = 9;
 
 // putimage knows copy, XOR, OR, AND and inverted copy; any other mode draws nothing.
 bool isPutMode(int16_t mode) { return mode >= bgi::OP_COPY && mode <= bgi::OP_NOT; }
-
-// The icon file name: the rest of the argument, as a C string would end it.
-std::string_view iconNameOf(const ScriptCommand& cmd) {
-  std::string_view name(cmd.text + kIconNameOffset, cmd.length - kIconNameOffset);
-  return name.substr(0, name.find('\0'));
-}
 
 }  // namespace
 
@@ -43,7 +36,7 @@ void commandPaste(ViewerContext& ctx, const ScriptCommand& cmd) {
 
 void commandIcon(ViewerContext& ctx, const ScriptCommand& cmd) {
   if (cmd.length < kIconNameOffset) return;
-  const IconFile icon = loadIconFile(iconNameOf(cmd));
+  const IconFile icon = loadIconFile(ctx.iconFolder, cmd.textFrom(kIconNameOffset));
   if (icon.outcome != IconLoad::Loaded) return;
   if (oneCharFieldAt(cmd.text, 6) != 0) ctx.clipboard.store(icon.block);
   const int16_t mode = megaNumAt(cmd.text, 4);

@@ -1,5 +1,5 @@
 # Fonts become C++ data at build time: fontgen (a host tool) reads the console's 8 x 8 font and
-# the Hershey faces and writes generated/font_data.cpp into scenova_core.
+# the Hershey faces and writes generated/font_data.cpp into scenova_graphics.
 find_package(ZLIB REQUIRED)
 
 set(SCENOVA_CONSOLE_FONT /usr/share/consolefonts/Uni2-VGA8.psf.gz CACHE FILEPATH
@@ -26,4 +26,4 @@ add_custom_command(
   DEPENDS fontgen ${SCENOVA_CONSOLE_FONT} ${_face_files}
   COMMENT "Generating font data"
   VERBATIM)
-target_sources(scenova_core PRIVATE ${_font_data})
+target_sources(scenova_graphics PRIVATE ${_font_data})

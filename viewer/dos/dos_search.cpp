@@ -1,0 +1,102 @@
+// Directory listing and DOS wildcard matching.
+#include "viewer/dos/dos_search.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "viewer/dos/dos_names.h"
+#include "viewer/dos/dos_path.h"
+
+namespace scenova {
+
+namespace {
+
+bool sameLetter(char a, char b) { return asciiUpper(a) == asciiUpper(b); }
+
+// One part (name or extension), iteratively: on a mismatch, retry one character further after the
+// last '*'. Bounded by pattern length times name length.
+bool partMatches(std::string_view p, std::string_view n) {
+  size_t pi = 0, ni = 0, starP = std::string_view::npos, starN = 0;
+  while (ni < n.size()) {
+    if (pi < p.size() && (p[pi] == '?' || (p[pi] != '*' && sameLetter(p[pi], n[ni])))) {
+      ++pi;
+      ++ni;
+    } else if (pi < p.size() && p[pi] == '*') {
+      starP = pi++;
+      starN = ni;
+    } else if (starP != std::string_view::npos) {
+      pi = starP + 1;
+      ni = ++starN;
+    } else {
+      return false;
+    }
+  }
+  // Past the end of the name '?' matches nothing, like the blank padding of a DOS name.
+  while (pi < p.size() && (p[pi] == '*' || p[pi] == '?')) ++pi;
+  return pi == p.size();
+}
+
+// Name and extension, split at the last dot; either may be empty.
+std::pair<std::string_view, std::string_view> splitAtLastDot(std::string_view text) {
+  const size_t dot = text.rfind('.');
+  if (dot == std::string_view::npos) return {text, {}};
+  return {text.substr(0, dot), text.substr(dot + 1)};
+}
+
+}  // namespace
+
+std::string dosPathToLocal(std::string_view path) {
+  std::string local(withoutDrive(path));
+  std::replace(local.begin(), local.end(), '\\', '/');
+  return local;
+}
+
+DosMask splitDosMask(std::string_view mask) {
+  const std::string local = dosPathToLocal(mask);
+  const size_t slash = local.rfind('/');
+  if (slash == std::string::npos) return {"", local};
+  return {local.substr(0, slash + 1), local.substr(slash + 1)};
+}
+
+bool dosNameMatches(std::string_view pattern, std::string_view name) {
+  const auto [patternName, patternExtension] = splitAtLastDot(pattern);
+  const auto [nameName, nameExtension] = splitAtLastDot(name);
+  return partMatches(patternName, nameName) && partMatches(patternExtension, nameExtension);
+}
+
+bool DosSearch::findFirst(std::string_view mask) {
+  const DosMask parts = splitDosMask(mask);
+  directory_ = parts.directory;
+  // A directory written for DOS (ART\ for art/) is found as the icon names are, case-blind.
+  if (directory_.size() > 1) {
+    if (const auto resolved = resolveDosName(std::string_view(directory_).substr(0, directory_.size() - 1)))
+      directory_ = resolved->string() + "/";
+  }
+  matches_.clear();
+  index_ = 0;
+  DIR* dir = ::opendir(directory_.empty() ? "." : directory_.c_str());
+  if (dir == nullptr) return false;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name.empty() || name[0] == '.' || !dosNameMatches(parts.pattern, name)) continue;
+    struct stat st {};
+    // Not following links: a symbolic link is not an ordinary file.
+    if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+    matches_.push_back({std::string(name), static_cast<uint32_t>(st.st_size)});  // 32-bit, as DOS
+  }
+  ::closedir(dir);
+  std::sort(matches_.begin(), matches_.end(), [](const Match& a, const Match& b) { return a.name < b.name; });
+  return !matches_.empty();
+}
+
+bool DosSearch::findNext() {
+  if (index_ >= matches_.size()) return false;
+  ++index_;
+  return index_ < matches_.size();
+}
+
+}  // namespace scenova

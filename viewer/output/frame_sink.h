@@ -1,0 +1,25 @@
+// Where the pictures go (a window, PNG files, and whatever output comes next): each output is
+// lent a frame at the moments it may want one, and keeps nothing of the device.
+#pragma once
+
+#include <string_view>
+
+#include "viewer/output/frame.h"
+
+namespace scenova {
+
+class FrameSink {
+ public:
+  virtual ~FrameSink() = default;
+
+  // Asked after every command, so it must be cheap: whether commandDrawn wants this command's
+  // frame. No frame is built for a sink that says no.
+  virtual bool wantsCommandFrame() { return false; }
+  virtual void commandDrawn(const FrameView& /*frame*/) {}
+  // The script of foundName is drawn to its end; the status line is not yet written.
+  virtual void scriptDrawn(const FrameView& /*frame*/, std::string_view /*foundName*/) {}
+  // The viewer is about to wait for a key: the screen as it stands, status line and prompt included.
+  virtual void waitingForKey(const FrameView& /*frame*/) {}
+};
+
+}  // namespace scenova

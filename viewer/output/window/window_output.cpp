@@ -1,0 +1,158 @@
+// Window, presentation and key input over SDL2.
+#include "viewer/output/window/window_output.h"
+
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "viewer/output/window/sdl_keys.h"
+
+namespace scenova {
+
+namespace {
+
+constexpr uint64_t kPresentIntervalMs = 30;
+constexpr int kAspectWidth = 4, kAspectHeight = 3;
+
+// The largest 4:3 rectangle that fits the output, centred.
+SDL_Rect fitted(int width, int height) {
+  SDL_Rect r{0, 0, width, width * kAspectHeight / kAspectWidth};
+  if (r.h > height) r = {0, 0, height * kAspectWidth / kAspectHeight, height};
+  r.x = (width - r.w) / 2;
+  r.y = (height - r.h) / 2;
+  return r;
+}
+
+// Without X11 or Wayland, SDL would fall back on drivers that show nothing (offscreen, dummy).
+bool displayReachable(std::string* error) {
+  if (std::getenv("SDL_VIDEODRIVER") == nullptr && std::getenv("DISPLAY") == nullptr &&
+      std::getenv("WAYLAND_DISPLAY") == nullptr) {
+    *error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return false;
+  }
+  // Only X11 is there to try: spare the other drivers' attempts (and their messages).
+  if (std::getenv("SDL_VIDEODRIVER") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    *error = SDL_GetError();
+    return false;
+  }
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (driver == "offscreen" || driver == "dummy") {
+    *error = "the video driver " + std::string(driver) + " shows nothing";
+    SDL_Quit();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::unique_ptr<WindowOutput> WindowOutput::open(std::string* error) {
+  if (!displayReachable(error)) return nullptr;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");  // whole EGA pixels, no blur
+  std::unique_ptr<WindowOutput> display(new WindowOutput());
+  SDL_DisplayMode desktop{};
+  const bool roomy = SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.h >= 800;
+  display->window_ = SDL_CreateWindow("Scenova", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, roomy ? 960 : 640,
+                                      roomy ? 720 : 480, SDL_WINDOW_RESIZABLE);
+  if (display->window_ != nullptr) display->renderer_ = SDL_CreateRenderer(display->window_, -1, 0);
+  if (display->renderer_ != nullptr)
+    display->texture_ = SDL_CreateTexture(display->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                          kFrameWidth, kFrameHeight);
+  if (display->texture_ == nullptr) {
+    *error = SDL_GetError();
+    return nullptr;
+  }
+  display->clearTexture();
+  display->redraw();
+  return display;
+}
+
+WindowOutput::~WindowOutput() {
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+// A new texture's contents are undefined: black until the first picture.
+void WindowOutput::clearTexture() {
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
+  std::memset(pixels, 0, static_cast<size_t>(pitch) * kFrameHeight);
+  SDL_UnlockTexture(texture_);
+}
+
+void WindowOutput::present(const FrameView& frame) {
+  std::array<uint32_t, 16> argb{};
+  for (size_t i = 0; i < argb.size(); ++i) argb[i] = 0xFF000000u | frame.rgb[i];
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
+    for (int y = 0; y < kFrameHeight; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
+      const uint8_t* src = frame.pixels.data() + y * kFrameWidth;
+      for (int x = 0; x < kFrameWidth; ++x) row[x] = argb[src[x] & 0x0F];
+    }
+    SDL_UnlockTexture(texture_);
+  }
+  redraw();
+  lastPresentMs_ = SDL_GetTicks64();
+}
+
+void WindowOutput::redraw() {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  const SDL_Rect target = fitted(width, height);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  SDL_RenderPresent(renderer_);
+}
+
+bool WindowOutput::handle(const SDL_Event& event) {
+  if (event.type == SDL_QUIT) {
+    closed_ = true;
+  } else if (event.type == SDL_KEYDOWN) {
+    const DosKey key = dosKeyFor(event.key.keysym);
+    for (int i = 0; i < key.count; ++i) keys_.push_back(key.bytes[i]);
+  } else if (event.type == SDL_WINDOWEVENT) {
+    return event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+  }
+  return false;
+}
+
+// Shown now and then while drawing; keys typed meanwhile are kept for the next wait.
+bool WindowOutput::wantsCommandFrame() { return SDL_GetTicks64() - lastPresentMs_ >= kPresentIntervalMs; }
+
+void WindowOutput::commandDrawn(const FrameView& frame) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) handle(event);
+  present(frame);
+}
+
+void WindowOutput::scriptDrawn(const FrameView& /*frame*/, std::string_view foundName) {
+  const std::string title = "Scenova - " + std::string(foundName);
+  SDL_SetWindowTitle(window_, title.c_str());
+}
+
+void WindowOutput::waitingForKey(const FrameView& frame) { present(frame); }
+
+int WindowOutput::readKey() {
+  for (;;) {
+    if (!keys_.empty()) {
+      const int key = keys_.front();
+      keys_.pop_front();
+      return key;
+    }
+    if (closed_) return kKeysClosed;
+    SDL_Event event;
+    if (SDL_WaitEvent(&event) == 0) return kKeysClosed;  // the event system failed: leave
+    if (handle(event)) redraw();
+  }
+}
+
+}  // namespace scenova

@@ -1,0 +1,33 @@
+// A file's bytes exactly as they are stored, read a block at a time; the DOS text rules are a
+// filter of their own (dos/dos_text_filter.h).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "viewer/script/byte_source.h"
+
+namespace scenova {
+
+class FileSource final : public ByteSource {
+ public:
+  FileSource() = default;
+  FileSource(const FileSource&) = delete;
+  FileSource& operator=(const FileSource&) = delete;
+  ~FileSource() override { close(); }
+
+  // Opens for reading only; the file is never created, truncated or written.
+  bool open(const std::string& path);
+  void close();
+
+ protected:
+  bool refill() override;
+
+ private:
+  int fd_ = -1;
+  bool ended_ = false;  // the real end or a read error was reached
+  std::array<uint8_t, 16384> block_{};
+};
+
+}  // namespace scenova

@@ -1,0 +1,26 @@
+// The script reader: finds the command groups of a script, builds one ScriptCommand at a time in
+// the argument buffer and hands each to a sink as soon as its argument has been read.
+#pragma once
+
+#include <array>
+
+#include "viewer/script/byte_source.h"
+#include "viewer/script/script_command.h"
+
+namespace scenova {
+
+// Owned by the program for the whole run and lent to the reader. Never cleared between commands:
+// a command's text ends at its NUL, and older, longer arguments stay behind it.
+using ArgumentBuffer = std::array<char, kArgumentBufferSize>;
+
+// Receives every command that has a letter, whatever its level and letter.
+class CommandSink {
+ public:
+  virtual ~CommandSink() = default;
+  virtual void command(const ScriptCommand& cmd) = 0;
+};
+
+// Reads the source to its end. Reader state starts afresh for every call.
+void readScript(ByteSource& source, ArgumentBuffer& arguments, CommandSink& sink);
+
+}  // namespace scenova

@@ -1,0 +1,82 @@
+// Start-up and the file step.
+#include "viewer/script/session.h"
+
+#include "viewer/graphics/fonts/builtin_fonts.h"
+#include "viewer/output/frame_of.h"
+#include "viewer/script/file_reset.h"
+
+namespace scenova {
+
+namespace {
+
+// Every command goes to its handler; the sink is offered the screen after each.
+class DrawingSink final : public CommandSink {
+ public:
+  DrawingSink(const DispatchTable& dispatch, ViewerContext& ctx, const bgi::BgiDevice& device, FrameSink* frames)
+      : dispatch_(dispatch), ctx_(ctx), device_(device), frames_(frames) {}
+  void command(const ScriptCommand& cmd) override {
+    dispatchCommand(dispatch_, ctx_, cmd);
+    if (frames_ != nullptr && frames_->wantsCommandFrame()) frames_->commandDrawn(frameOf(device_));
+  }
+
+ private:
+  const DispatchTable& dispatch_;
+  ViewerContext& ctx_;
+  const bgi::BgiDevice& device_;
+  FrameSink* frames_;
+};
+
+void startGraphics(bgi::BgiDevice& device) {
+  int16_t driver = bgi::kEgaDriver;
+  int16_t mode = bgi::kEgaHiMode;
+  device.initgraph(&driver, &mode, "");
+}
+
+}  // namespace
+
+Session::Session(std::filesystem::path iconFolder, const DispatchTable& dispatch)
+    : device_(std::make_unique<bgi::BgiDevice>()),
+      ctx_(*device_, std::move(iconFolder)),
+      dispatch_(dispatch),
+      arguments_(std::make_unique<ArgumentBuffer>()) {  // zero-filled
+  device_->registerfarbgidriver(nullptr);               // the driver is part of the device
+  bgi::registerBuiltinFonts(*device_);
+  startGraphics(*device_);
+  device_->getpalette(&startPalette_);
+}
+
+Session::~Session() {
+  arguments_.reset();
+  device_->closegraph();
+}
+
+void Session::drawFile(ByteSource& source, FrameSink& sink) {
+  resetForFile(ctx_, startPalette_);
+  drawCommands(source, &sink);
+  ctx_.clipboard.release();
+}
+
+void Session::drawFile(ByteSource& source) {
+  resetForFile(ctx_, startPalette_);
+  drawCommands(source);
+  ctx_.clipboard.release();
+}
+
+void Session::drawCommands(ByteSource& source, FrameSink* sink) {
+  DrawingSink drawing(dispatch_, ctx_, *device_, sink);
+  readScript(source, *arguments_, drawing);
+}
+
+void Session::restart() {
+  startGraphics(*device_);
+  ctx_.scriptWriteMode = 0;
+  ctx_.userFillPattern = {};
+  ctx_.buttonStyle = {};
+  ctx_.clipboard.release();
+  ctx_.snapshot = {};
+  arguments_->fill('\0');
+}
+
+FrameView Session::frame() const { return frameOf(*device_); }
+
+}  // namespace scenova
