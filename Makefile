@@ -1,28 +1,54 @@
-# The two set-up commands: `make run` and `make test`. Both install what is missing, then build.
+# The two set-up commands: `make run` and `make test`. Both install what is missing, then build:
+# `make run` the two programs alone, `make test` everything. They share one build folder.
 BUILD ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
+DESTDIR ?=
 
-.PHONY: all setup configure build run test clean test-sanitize fuzz-build fuzz
+RUN_OPTIONS = -DSCENOVA_TESTS=OFF -DSCENOVA_BENCH=OFF
+TEST_OPTIONS = -DSCENOVA_TESTS=ON -DSCENOVA_BENCH=ON
+# Where `make install` puts the files (the GNU defaults that cmake/install.cmake uses under PREFIX).
+BIN_DIR = $(DESTDIR)$(PREFIX)/bin
+MAN1_DIR = $(DESTDIR)$(PREFIX)/share/man/man1
+
+.PHONY: all setup setup-run configure build programs run test install uninstall clean test-sanitize \
+	fuzz-build fuzz
 
 all: build
 
 setup:
-	@scripts/setup.sh
+	@scripts/setup.sh test
 
-$(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+setup-run:
+	@scripts/setup.sh run
 
-configure: setup $(BUILD)/CMakeCache.txt
+# Everything: the programs, the suite, the benchmarks.
+configure: setup
+	cmake -S . -B $(BUILD) $(TEST_OPTIONS) $(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The two programs alone. A new build folder is configured without the suite and the benchmarks (their
+# packages are not needed); one that `make test` configured keeps its options, so the suite stays runnable.
+programs: setup-run
+	@if [ -f $(BUILD)/CMakeCache.txt ]; then cmake -S . -B $(BUILD) $(CMAKE_FLAGS); \
+	else cmake -S . -B $(BUILD) $(RUN_OPTIONS) $(CMAKE_FLAGS); fi
+	cmake --build $(BUILD) -j $(JOBS) --target programs
+
+run: programs
 	@scripts/run_examples.sh $(BUILD)
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Both programs and their manual pages, under PREFIX (and DESTDIR, for packaging).
+install: programs
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+uninstall:
+	rm -f $(BIN_DIR)/scenova $(BIN_DIR)/tidyans $(MAN1_DIR)/scenova.1 $(MAN1_DIR)/tidyans.1
 
 clean:
 	rm -rf $(BUILD)

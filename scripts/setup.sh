@@ -1,15 +1,26 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the programs and the tests need; only what is missing.
+# Installs the Debian packages that are missing, for one of two sets:
+#   run   what building and running the two programs needs (make run, make install);
+#   test  that, and what the tests, benchmarks and fuzzers need (make test, the default).
 set -euo pipefail
 
-packages=(
+run_packages=(
   cmake g++ make pkg-config
-  libpng-dev libsdl2-dev libdeflate-dev
+  libpng-dev zlib1g-dev libdeflate-dev libsdl2-dev
   hershey-fonts-data console-setup-linux
+)
+test_packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool xauth x11-utils python3 python3-pyte
   clang libclang-rt-14-dev
+  man-db groff-base
 )
+
+case "${1:-test}" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,4 +1,5 @@
-// What the program sets up of its process and terminal: Ctrl-C as Ctrl-Break, and the terminal's echo of it.
+// What the program sets up of its process and terminal: Ctrl-C as Ctrl-Break, the terminal's echo of it, and
+// an ending by SIGTERM or SIGHUP that leaves no temporary file behind.
 #pragma once
 
 #include <csignal>
@@ -10,7 +11,8 @@ namespace tidyans {
 const volatile std::sig_atomic_t& breakFlag();
 
 // Catches Ctrl-C (SIGINT); lets an oversized file write (SIGXFSZ) and a closed pipe (SIGPIPE) fail as calls
-// instead of ending the program.
+// instead of ending the program. SIGTERM and SIGHUP end it at once, as they would have, after removing the
+// temporary file in being (temp_record.h) and giving the terminal its settings back.
 void installSignalHandlers();
 
 // The terminal's width in columns, or 80 when it does not say.

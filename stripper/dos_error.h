@@ -19,6 +19,7 @@ enum class FileOp : uint8_t {
     CloseSource,
     ReplaceSource,
     SyncDirectory,
+    RemoveTemp,  // the temporary file of a file with nothing to strip
 };
 
 // The "segment:offset" that stands for an operation in the report.

@@ -1,8 +1,10 @@
-// Strips ESC [?7h from one file of the working directory, writing it anew through STRIP.TMP.
+// Strips ESC [?7h from one file of the working directory, writing it anew through a temporary file.
 #include "stripper/file_strip.h"
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <span>
 #include <sys/stat.h>
@@ -106,19 +108,73 @@ private:
     std::vector<uint8_t> buffer_;
 };
 
-void reportNotInCurrentDirectory(const std::string& name, TextScreen& screen) {
+// The reason for a file that could not be opened, as the system words it.
+std::string reasonOf(SysError error) {
+    if (error == ELOOP) return "Is a symbolic link";  // the name itself is one; no link is followed
+    return std::strerror(error);
+}
+
+void reportCannotOpen(const std::string& name, SysError error, TextScreen& screen, ByteSink& errors) {
     screen.writeName(name);
     screen.write(kNotInCurrentDirectory);
     screen.lineEnd();
+    errors.put("tidyans: cannot open " + shownName(name) + ": " + reasonOf(error) + "\n");
 }
+
+// The temporary file, removed when the strip ends without it having taken the file's place.
+class TempFile {
+public:
+    // STRIP.TMP when that name is free, else the first free STRIPnnn.TMP: created only where nothing
+    // of that name exists, so no file of the user's is ever replaced.
+    explicit TempFile(FileSystem& files) : files_(files) {
+        SysError error = EEXIST;
+        // Bounded by the names there are; each try is one failed exclusive create.
+        for (int number = 0; number <= kLastNumber && error == EEXIST; ++number) {
+            name_ = nameFor(number);
+            error = files_.createTemp(name_, handle_);
+        }
+        check(error, FileOp::CreateTemp);
+    }
+    ~TempFile() {
+        if (present_) files_.removeTemp(name_);
+    }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+
+    FileHandle handle() const { return handle_; }
+    void replace(const std::string& target) {
+        check(files_.replace(name_, target), FileOp::ReplaceSource);
+        present_ = false;
+    }
+    void remove() {
+        present_ = false;
+        check(files_.removeTemp(name_), FileOp::RemoveTemp);
+    }
+
+private:
+    static constexpr int kLastNumber = 999;
+    static std::string nameFor(int number) {
+        if (number == 0) return std::string(kTempName);
+        std::array<char, 16> text{};
+        std::snprintf(text.data(), text.size(), "STRIP%03d.TMP", number);
+        return text.data();
+    }
+
+    FileSystem& files_;
+    std::string name_;
+    FileHandle handle_ = -1;
+    bool present_ = true;
+};
 
 // A file the owner may not write is read-only, for root as well.
 bool isWritableOrdinaryFile(const SourceInfo& info) { return S_ISREG(info.mode) && (info.mode & S_IWUSR) != 0; }
 
 // The blocks: "." for each read, "!" for each removal. Reading goes on after every full block, however much
 // the removals take from it; after a shorter one only when something of it stayed (one more, empty read).
-void stripBlocks(BlockReader& reader, TempWriter& writer, TextScreen& screen) {
+// Returns the number of removals.
+std::size_t stripBlocks(BlockReader& reader, TempWriter& writer, TextScreen& screen) {
     SequenceRemover remover;
+    std::size_t removals = 0;
     std::array<uint8_t, SequenceRemover::kMaxOutput> cleaned{};
     // Each turn consumes a block; a block shorter than kBlockSize comes only at the end of the file.
     for (;;) {
@@ -127,45 +183,53 @@ void stripBlocks(BlockReader& reader, TempWriter& writer, TextScreen& screen) {
         const bool last = block.size() < kBlockSize;
         const CleanedBlock result = remover.clean(block, last, cleaned);
         for (std::size_t i = 0; i < result.removals; ++i) screen.write(kRemovalMark);
+        removals += result.removals;
         writer.append(cleaned.data(), result.outputLength);
-        if (last && result.blockLength == 0) return;  // an empty read, or a last block the removals emptied
+        // An empty read, or a last block the removals emptied.
+        if (last && result.blockLength == 0) return removals;
     }
 }
 
 }  // namespace
 
-void stripFile(const std::string& name, FileSystem& files, TextScreen& screen) {
+void stripFile(const std::string& name, FileSystem& files, TextScreen& screen, ByteSink& errors) {
     FileHandle sourceHandle = -1;
     SourceInfo info;
-    if (files.openForUpdate(name, sourceHandle, info) != 0) {
-        reportNotInCurrentDirectory(name, screen);
+    if (const SysError error = files.openForUpdate(name, sourceHandle, info); error != 0) {
+        reportCannotOpen(name, error, screen, errors);
         return;
     }
     OpenHandle source(files, sourceHandle);
     if (!isWritableOrdinaryFile(info)) {
         source.close(FileOp::CloseSource);
-        reportNotInCurrentDirectory(name, screen);
+        reportCannotOpen(name, EACCES, screen, errors);
         return;
     }
 
-    const std::string tempName(kTempName);
-    FileHandle tempHandle = -1;
-    check(files.createReplacing(tempName, tempHandle), FileOp::CreateTemp);
-    OpenHandle temp(files, tempHandle);
+    // Declared before its handle, so that the handle is closed first when the strip stops early.
+    TempFile tempFile(files);
+    OpenHandle temp(files, tempFile.handle());
 
     screen.write(kScanning);
     screen.writeName(name);
     BlockReader reader(files, source.get());
     TempWriter writer(files, temp.get());
-    stripBlocks(reader, writer, screen);
+    const std::size_t removals = stripBlocks(reader, writer, screen);
     screen.lineEnd();
 
     writer.flush();
+    if (removals == 0) {
+        // Nothing to strip: the file keeps its inode, times and links.
+        temp.close(FileOp::CloseTemp);
+        source.close(FileOp::CloseSource);
+        tempFile.remove();
+        return;
+    }
     check(files.copyOwnership(temp.get(), info), FileOp::CopyOwnership);
     check(files.sync(temp.get()), FileOp::SyncTemp);
     temp.close(FileOp::CloseTemp);
     source.close(FileOp::CloseSource);
-    check(files.replace(tempName, name), FileOp::ReplaceSource);
+    tempFile.replace(name);
     check(files.syncDirectory(), FileOp::SyncDirectory);
 }
 

@@ -22,11 +22,15 @@ class FileSystem {
 public:
     virtual ~FileSystem() = default;
 
-    // Opens an existing entry of the working directory for reading and writing; a symbolic link is not followed.
+    // Opens an existing entry of the working directory for reading and writing. A symbolic link is not followed
+    // (ELOOP), a directory is refused (EISDIR), and so is any other entry that is not an ordinary file (EACCES).
     // On a read-only file system it opens for reading, so that the write protection shows when the strip writes.
     virtual SysError openForUpdate(const std::string& name, FileHandle& handle, SourceInfo& info) = 0;
-    // Creates an empty file for writing, replacing any entry of that name.
-    virtual SysError createReplacing(const std::string& name, FileHandle& handle) = 0;
+    // Creates the temporary file `name` for writing, only where no entry of that name exists (EEXIST then).
+    // Until it is renamed by replace() or removed by removeTemp(), SIGTERM and SIGHUP remove it.
+    virtual SysError createTemp(const std::string& name, FileHandle& handle) = 0;
+    // Removes the temporary file made by createTemp().
+    virtual SysError removeTemp(const std::string& name) = 0;
     // got == 0 means the end of the file.
     virtual SysError read(FileHandle handle, void* buffer, std::size_t size, std::size_t& got) = 0;
     // May take fewer bytes than offered (a disk filling up); put says how many it took.

@@ -30,20 +30,21 @@ bool nextCandidate(DosSearch& search, std::string& name) {
 
 }  // namespace
 
-bool walkFiles(std::string_view mask, DosSearch& search, FileSystem& files, TextScreen& screen) {
-    std::string firstName;
-    bool found = search.findFirst(mask.substr(0, kSearchMaskMax), firstName);
-    if (found && isTempName(firstName)) found = nextCandidate(search, firstName);
-    if (!found || firstName.empty()) {
+bool walkFiles(std::string_view mask, DosSearch& search, FileSystem& files, TextScreen& screen, ByteSink& errors,
+               std::set<std::string>& done) {
+    std::string name;
+    bool found = search.findFirst(mask.substr(0, kSearchMaskMax), name);
+    if (found && isTempName(name)) found = nextCandidate(search, name);
+    if (!found || name.empty()) {
         screen.write(kNoFilesFound);
         screen.lineEnd();
         return false;
     }
-    stripFile(firstName, files, screen);
-    std::string name;
-    while (nextCandidate(search, name)) {
-        if (name != firstName) stripFile(name, files, screen);
-    }
+    // The search hands out each name once; `done` also keeps a file that two masks match from being stripped
+    // twice, which could remove a sequence that only the first strip made.
+    do {
+        if (done.insert(name).second) stripFile(name, files, screen, errors);
+    } while (nextCandidate(search, name));
     return true;
 }
 

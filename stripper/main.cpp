@@ -1,4 +1,4 @@
-// Tidyans: strips ESC [?7h from the files a mask matches, in the current directory.
+// Tidyans: strips ESC [?7h from the files the masks match, in the current directory.
 #include <unistd.h>
 
 #include "stripper/byte_sink.h"
@@ -15,10 +15,12 @@ int main(int argc, char** argv) {
     // The screen is the terminal on standard output; without one the texts go there as plain lines.
     const bool terminal = ::isatty(STDOUT_FILENO) == 1;
     DescriptorSink standardOutput(STDOUT_FILENO, terminal);
+    DescriptorSink standardError(STDERR_FILENO, false);
     const QuietBreakEcho quietEcho(terminal ? STDOUT_FILENO : -1);
     TextScreen screen(terminal ? ScreenMode::Terminal : ScreenMode::Plain, standardOutput, breakFlag(),
                       terminal ? terminalColumns(STDOUT_FILENO) : 80);
     DosSearch search;
     PosixFileSystem files;
-    return runProgram(joinArguments(argc, argv), ProgramParts{screen, standardOutput, search, files});
+    const ProgramParts parts{screen, standardOutput, standardError, search, files};
+    return runProgram(parseCommandLine(argc, argv), parts);
 }

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "stripper/temp_record.h"
+
 namespace tidyans {
 namespace {
 
@@ -26,6 +28,8 @@ SysError PosixFileSystem::openForUpdate(const std::string& name, FileHandle& han
     // Look before opening: opening a device or a FIFO by name could have effects of its own.
     struct stat st {};
     if (::fstatat(directory_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return lastError();
+    if (S_ISLNK(st.st_mode)) return ELOOP;
+    if (S_ISDIR(st.st_mode)) return EISDIR;
     if (!S_ISREG(st.st_mode)) return EACCES;
     constexpr int kFlags = O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
     int fd = ::openat(directory_, name.c_str(), O_RDWR | kFlags);
@@ -42,13 +46,26 @@ SysError PosixFileSystem::openForUpdate(const std::string& name, FileHandle& han
     return 0;
 }
 
-SysError PosixFileSystem::createReplacing(const std::string& name, FileHandle& handle) {
+SysError PosixFileSystem::createTemp(const std::string& name, FileHandle& handle) {
     if (directory_ < 0) return openError_;
-    // Remove the old entry rather than truncate through it: it might be a link to some other file.
-    if (::unlinkat(directory_, name.c_str(), 0) != 0 && errno != ENOENT) return lastError();
+    // Never through an existing entry: it is the user's file, or a link to one.
+    const HeldSignals held;
     const int fd = ::openat(directory_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return lastError();
+    if (!recordTempFile(directory_, name.c_str())) {
+        ::unlinkat(directory_, name.c_str(), 0);
+        ::close(fd);
+        return ENAMETOOLONG;
+    }
     handle = fd;
+    return 0;
+}
+
+SysError PosixFileSystem::removeTemp(const std::string& name) {
+    if (directory_ < 0) return openError_;
+    const HeldSignals held;
+    if (::unlinkat(directory_, name.c_str(), 0) != 0) return lastError();
+    forgetTempFile();
     return 0;
 }
 
@@ -101,7 +118,11 @@ SysError PosixFileSystem::close(FileHandle handle) {
 
 SysError PosixFileSystem::replace(const std::string& from, const std::string& to) {
     if (directory_ < 0) return openError_;
-    return ::renameat(directory_, from.c_str(), directory_, to.c_str()) == 0 ? 0 : lastError();
+    // Once renamed, the temporary file's name may be anyone's: the record goes with the rename.
+    const HeldSignals held;
+    if (::renameat(directory_, from.c_str(), directory_, to.c_str()) != 0) return lastError();
+    forgetTempFile();
+    return 0;
 }
 
 SysError PosixFileSystem::syncDirectory() {

@@ -13,7 +13,8 @@ public:
     PosixFileSystem& operator=(const PosixFileSystem&) = delete;
 
     SysError openForUpdate(const std::string& name, FileHandle& handle, SourceInfo& info) override;
-    SysError createReplacing(const std::string& name, FileHandle& handle) override;
+    SysError createTemp(const std::string& name, FileHandle& handle) override;
+    SysError removeTemp(const std::string& name) override;
     SysError read(FileHandle handle, void* buffer, std::size_t size, std::size_t& got) override;
     SysError write(FileHandle handle, const void* data, std::size_t size, std::size_t& put) override;
     SysError copyOwnership(FileHandle handle, const SourceInfo& info) override;

@@ -1,9 +1,9 @@
 // The main routine: screen set-up, the command line, the usage and help texts, and the ending of the run.
 #include "stripper/program.h"
 
+#include <set>
 #include <span>
 
-#include "stripper/command_line.h"
 #include "stripper/dos_error.h"
 #include "stripper/file_walk.h"
 #include "stripper/logo.h"
@@ -24,7 +24,7 @@ void writeLines(TextScreen& screen, std::span<const std::string_view> lines) {
     }
 }
 
-int runCommand(std::string_view commandLine, ProgramParts& parts) {
+int runCommand(const CommandLine& commandLine, ProgramParts& parts) {
     TextScreen& screen = parts.screen;
     screen.clear();
     screen.drawLogo(logoCells());
@@ -34,23 +34,46 @@ int runCommand(std::string_view commandLine, ProgramParts& parts) {
         screen.lineEnd();
         screen.lineEnd();
     }
-    const std::optional<std::string> word = firstWord(commandLine);
-    if (!word) {
+    const std::vector<std::string>& masks = commandLine.masks;
+    if (masks.empty()) {
         writeLines(screen, kUsageText);
         return kExitNothingDone;
     }
-    if (*word == "?") {
+    if (masks.front() == "?") {
         writeLines(screen, kHelpText);
         return kExitNothingDone;
     }
     screen.write(kSearching);
     screen.lineEnd();
-    return walkFiles(*word, parts.search, parts.files, screen) ? kExitDone : kExitNothingDone;
+    std::set<std::string> done;
+    bool everyMaskFound = true;
+    for (const std::string& mask : masks) {
+        if (!walkFiles(mask, parts.search, parts.files, screen, parts.standardError, done)) everyMaskFound = false;
+    }
+    return everyMaskFound ? kExitDone : kExitNothingDone;
+}
+
+// --help, --version and a faulty option: answered without the screen.
+std::optional<int> runOption(const CommandLine& commandLine, ProgramParts& parts) {
+    if (!commandLine.error.empty()) {
+        parts.standardError.put("tidyans: " + commandLine.error + " (see tidyans --help)\n");
+        return kExitNothingDone;
+    }
+    if (commandLine.help) {
+        parts.standardOutput.put(helpText());
+        return kExitDone;
+    }
+    if (commandLine.version) {
+        parts.standardOutput.put(versionText());
+        return kExitDone;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
-int runProgram(std::string_view commandLine, ProgramParts parts) {
+int runProgram(const CommandLine& commandLine, ProgramParts parts) {
+    if (const std::optional<int> code = runOption(commandLine, parts)) return *code;
     try {
         const int code = runCommand(commandLine, parts);
         parts.screen.flush();

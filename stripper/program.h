@@ -1,7 +1,7 @@
 // The main routine: screen set-up, the command line, the usage and help texts, and the ending of the run.
 #pragma once
 
-#include <string_view>
+#include "stripper/command_line.h"
 
 #include "stripper/byte_sink.h"
 #include "stripper/dos_search.h"
@@ -12,13 +12,15 @@ namespace tidyans {
 
 struct ProgramParts {
     TextScreen& screen;
-    ByteSink& standardOutput;  // gets the runtime error report
+    ByteSink& standardOutput;  // gets the runtime error report, and the --help and --version texts
+    ByteSink& standardError;   // gets a line for each file that cannot be opened, and for a faulty option
     DosSearch& search;
     FileSystem& files;
 };
 
-// Runs the program over its command line; returns the exit code: 0, 1 (usage, help, no file found),
-// the DOS error number of a failed file operation, or 255 after Ctrl-Break.
-int runProgram(std::string_view commandLine, ProgramParts parts);
+// Runs the program over its command line; returns the exit code: 0 (also after --help and --version),
+// 1 (usage, help, a mask that finds no file, an unknown option), the DOS error number of a failed file
+// operation, or 255 after Ctrl-Break.
+int runProgram(const CommandLine& commandLine, ProgramParts parts);
 
 }  // namespace tidyans

@@ -10,6 +10,15 @@ constexpr std::size_t kPlainFlushAt = 8192;
 
 }  // namespace
 
+std::string shownName(std::string_view name) {
+    std::string shown(name);
+    for (char& c : shown) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) c = '?';
+    }
+    return shown;
+}
+
 TextScreen::TextScreen(ScreenMode mode, ByteSink& sink, const volatile std::sig_atomic_t& breakFlag, int columns)
     : mode_(mode), sink_(sink), breakFlag_(breakFlag), columns_(columns > 0 ? columns : 80) {}
 
@@ -54,14 +63,7 @@ void TextScreen::write(std::string_view text) {
     atLineStart_ = false;
 }
 
-void TextScreen::writeName(std::string_view name) {
-    std::string shown(name);
-    for (char& c : shown) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) c = '?';
-    }
-    write(shown);
-}
+void TextScreen::writeName(std::string_view name) { write(shownName(name)); }
 
 void TextScreen::lineEnd() {
     checkBreak();

@@ -15,6 +15,9 @@ enum class ScreenMode {
     Plain,     // the texts alone, as lines of standard output
 };
 
+// A file name as the user may safely see it: control bytes become "?".
+std::string shownName(std::string_view name);
+
 // Thrown once Ctrl-Break has been noticed and "^C" shown; the program ends with exit code 255.
 struct BreakRequested {};
 
@@ -33,7 +36,7 @@ public:
     // Cursor to column 1 of `row` (from 1).
     void moveCursorToRow(int row);
     void write(std::string_view text);
-    // A file name as the user may safely see it: control bytes are shown as "?".
+    // The name as shownName() gives it.
     void writeName(std::string_view name);
     void lineEnd();
     // Ends a started line without looking at Ctrl-Break, and flushes: done before the runtime error report.

@@ -15,7 +15,7 @@ Options parseCommandLine(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-      if (!options.mask) options.mask = std::string(arg);  // further arguments are ignored
+      options.masks.emplace_back(arg);
     } else if (arg == "--") {
       optionsEnded = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -43,15 +43,20 @@ std::string usageText() {
 }
 
 std::string helpText() {
-  return "Usage: scenova [--png DIR] MASK\n"
-         "Shows every RIPscrip script matching the DOS file mask MASK (drive, directory, * and ?;\n"
-         "quote it, e.g. 'art/*.RIP'), one after another, as an EGA screen of 640 x 350 showed them.\n"
-         "At each picture: Esc ends, Delete offers to erase the file shown, any other key goes on.\n"
+  return "Usage: scenova [--png DIR] MASK...\n"
+         "Shows every RIPscrip script matching the DOS file masks (drive, directory, * and ?; a plain\n"
+         "file name matches itself), mask after mask in the order given, as an EGA screen of 640 x 350\n"
+         "showed them. At each picture: Esc ends (also while it is being drawn); Delete asks\n"
+         "\"Delete file? [Y/n]\" (only y, Y or Enter erase the file shown); any other key goes on.\n"
          "\n"
          "Options:\n"
-         "  --png DIR   no window and no waiting: write each file's picture to DIR/NAME.png\n"
+         "  --png DIR   no window and no waiting: write each file's picture to DIR/NAME.png, or to\n"
+         "              DIR/NAME.EXT.png when two found names differ only in their extension\n"
          "  --help      show this text\n"
-         "  --version   show the version\n";
+         "  --version   show the version\n"
+         "\n"
+         "Exit status: 0; 1 with --png when a mask matched no file, a file could not be opened or a\n"
+         "picture could not be written; 2 when the command line is wrong or no display is available.\n";
 }
 
 std::string versionText() { return "scenova " + std::string(kVersion) + "\n"; }

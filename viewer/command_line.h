@@ -1,13 +1,14 @@
-// Scenova's command line: the mask (the first argument that is not an option) and our options.
+// Scenova's command line: the masks (every argument that is not an option) and our options.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace scenova {
 
 struct Options {
-  std::optional<std::string> mask;
+  std::vector<std::string> masks;           // in the order given; a plain file name is a mask of itself
   std::optional<std::string> pngDirectory;  // --png DIR
   bool help = false;
   bool version = false;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "viewer/app/file_loop.h"
 #include "viewer/command_line.h"
@@ -14,6 +15,7 @@ namespace scenova {
 
 namespace {
 
+constexpr int kRunFailed = 1;
 constexpr int kUsageError = 2;
 
 // Where the pictures go and where the keys come from: the window both, or PNG files and no waiting.
@@ -21,7 +23,15 @@ struct Output {
   std::unique_ptr<FrameSink> frames;
   std::unique_ptr<KeySource> keys;
   KeySource* keySource = nullptr;
+  PngOutput* png = nullptr;  // set for --png, whose failures end the run with kRunFailed
 };
+
+// The masks as a shell command line: each one quoted.
+std::string quoted(const std::vector<std::string>& masks) {
+  std::string text;
+  for (const std::string& mask : masks) text += " '" + mask + "'";
+  return text;
+}
 
 Output openOutput(const Options& options, std::ostream& err) {
   if (options.pngDirectory) {
@@ -31,15 +41,19 @@ Output openOutput(const Options& options, std::ostream& err) {
       err << "scenova: cannot use " << *options.pngDirectory << " as the folder for PNG files\n";
       return {};
     }
-    Output png{std::make_unique<PngOutput>(*options.pngDirectory, err), std::make_unique<NoWaitKeys>()};
+    auto pictures = std::make_unique<PngOutput>(*options.pngDirectory, err);
+    pictures->planNames(matchedNames(options.masks));
+    PngOutput* pngOutput = pictures.get();
+    Output png{std::move(pictures), std::make_unique<NoWaitKeys>()};
     png.keySource = png.keys.get();
+    png.png = pngOutput;
     return png;
   }
   std::string error;
   auto window = WindowOutput::open(&error);
   if (!window) {
-    err << "scenova: no display available (" << error << "); to export the pictures instead, run: scenova --png DIR '"
-        << *options.mask << "'\n";
+    err << "scenova: no display available (" << error << "); to export the pictures instead, run: scenova --png DIR"
+        << quoted(options.masks) << "\n";
     return {};
   }
   KeySource* keys = window.get();
@@ -62,20 +76,23 @@ int runScenova(int argc, const char* const* argv, std::ostream& out, std::ostrea
     out << versionText();
     return 0;
   }
-  if (!options.mask) {
+  if (options.masks.empty()) {
     out << usageText();
     return 0;
   }
   Output output = openOutput(options, err);
   if (!output.frames) return kUsageError;
-  int16_t count = 0;
+  RunSummary summary;
   {
     Session session(".");  // icons are looked up in the current directory
-    count = viewMatchingFiles(session, *options.mask, *output.frames, *output.keySource);
+    summary = viewMatchingFiles(session, options.masks, *output.frames, *output.keySource, err);
   }
+  // An unattended export must not pass for complete when a picture is missing.
+  const bool pngIncomplete =
+      output.png != nullptr && (output.png->anyFailed() || summary.unopened > 0 || !summary.unmatchedMasks.empty());
   output = {};  // the window closes before the summary, as the text screen came back
-  out << count << " file(s) found" << std::endl;
-  return 0;
+  out << summary.fileCount << " file(s) found" << std::endl;
+  return pngIncomplete ? kRunFailed : 0;
 }
 
 }  // namespace scenova

@@ -2,6 +2,7 @@
 under a private Xvfb driven by xdotool. Usage: viewer_e2e.py SCENOVA CASE"""
 import os
 import sys
+import time
 
 from viewer_e2e_support import (DEFAULT_PALETTE, WHITE, Failure, Viewer, Xvfb, check, count_colour,
                                 environment_without_display, png_rgb_rows, run, same_above, temp_dir)
@@ -56,8 +57,11 @@ def case_no_display(binary):
 def case_png_nothing_found(binary):
     with temp_dir() as folder:
         write(folder, "A.TXT", "!|c01\n")
-        out, stdout = export(binary, folder, "*.RIP")
-        check(stdout == "0 file(s) found\n", repr(stdout))
+        out = os.path.join(folder, "png")
+        result = run([binary, "--png", out, "*.RIP"], cwd=folder, env=environment_without_display())
+        check(result.returncode == 1, f"status {result.returncode}")  # an export that found nothing failed
+        check(result.stdout == "0 file(s) found\n", repr(result.stdout))
+        check(result.stderr == "scenova: no file matches *.RIP\n", repr(result.stderr))
         check(os.listdir(out) == [], str(os.listdir(out)))
 
 
@@ -146,11 +150,11 @@ def case_window_delete(binary):
         shows(viewer, pictures["C.RIP"], "C")
         viewer.keys("Delete", "y")  # C is read-only and stays
         shows(viewer, pictures["D.RIP"], "D")
-        viewer.keys("Delete", "Right")  # any key but n deletes; the whole arrow key is read
+        viewer.keys("Delete", "Right")  # keeps D; the whole arrow key is read
         status, out, _ = viewer.finish()
         check(out == "4 file(s) found\n", repr(out))
         left = sorted(n for n in os.listdir(folder) if n.endswith(".RIP"))
-        check(left == ["A.RIP", "C.RIP"], str(left))
+        check(left == ["A.RIP", "C.RIP", "D.RIP"], str(left))
 
     with_window(binary, files, body)
 
@@ -184,13 +188,16 @@ def case_window_status_line(binary):
 
 
 def case_window_keys_typed_ahead(binary):
-    """Keys typed before the pictures are up wait for the waits that follow."""
+    """Keys typed before the pictures are up wait for the waits that follow (an Esc would end the
+    run as soon as it is seen, so it comes once the last picture is up)."""
     files = {f"{n}.RIP": bar_script(n + 8, 20 + 100 * n) for n in range(1, 6)}
 
     def body(viewer, pictures, folder):
-        viewer.keys("space", "Down", "Escape", "space")
+        viewer.keys("space", "Down", "space")
+        shows(viewer, pictures["4.RIP"], "the fourth file")
+        viewer.keys("Escape")
         status, out, _ = viewer.finish()
-        check(status == 0 and out == "3 file(s) found\n", f"{status} {out!r}")
+        check(status == 0 and out == "4 file(s) found\n", f"{status} {out!r}")
 
     with_window(binary, files, body)
 
@@ -213,11 +220,101 @@ def case_window_close(binary):
 
     def body(viewer, pictures, folder):
         shows(viewer, pictures["A.RIP"], "A")
+        sent = time.monotonic()
         viewer.close_window()  # acts as Esc
+        gone_after = viewer.exit_time(sent)
         status, out, _ = viewer.finish()
         check(status == 0 and out == "1 file(s) found\n", f"{status} {out!r}")
+        # The bound is loose for busy test machines; the figure is printed for the record.
+        print(f"gone {gone_after * 1000:.0f} ms after the close")
+        check(gone_after < EXIT_BOUND_S, f"gone only {gone_after:.2f} s after the close")
 
     with_window(binary, files, body)
+
+
+EXIT_BOUND_S = 3.0
+
+
+def case_window_delete_prompt_keys(binary):
+    """The delete prompt's answers, each on a file of its own: only y, Y and Enter erase."""
+    answers = [("y", False), ("shift+y", False), ("Return", False), ("KP_Enter", False), ("Escape", True),
+               ("n", True), ("shift+n", True), ("space", True), ("x", True), ("Right", True), ("F1", True)]
+    names = [f"{i:02d}.RIP" for i in range(len(answers) + 1)]
+    files = {name: bar_script(i % 14 + 1, 20 + 45 * i, 40) for i, name in enumerate(names)}
+
+    def body(viewer, pictures, folder):
+        for i, (key, kept) in enumerate(answers):
+            shows(viewer, pictures[names[i]], names[i])
+            viewer.keys("Delete")
+            viewer.wait_for(prompt_shown, f"the delete prompt of {names[i]}")
+            viewer.keys(key)
+        last = names[-1]
+        shows(viewer, pictures[last], last)
+        viewer.keys("Delete")
+        viewer.wait_for(prompt_shown, "the last delete prompt")
+        viewer.close_window()  # a closed window keeps the file too
+        status, out, _ = viewer.finish()
+        check(status == 0 and out == f"{len(names)} file(s) found\n", f"{status} {out!r}")
+        expected = [(key, kept) for key, kept in answers] + [("closed window", True)]
+        wrong = [key for (key, kept), name in zip(expected, names) if os.path.exists(os.path.join(folder, name)) != kept]
+        check(not wrong, f"wrong answers to: {wrong}")
+
+    with_window(binary, files, body)
+
+
+def long_script(lines):
+    """Full-screen bars in turn: a script that takes a long while to draw."""
+    full = mega(0) + mega(0) + mega(639) + mega(349)
+    return "".join(f"!|S01{mega(1 + n % 15)}|B{full}\n" for n in range(lines))
+
+
+def case_window_escape_while_drawing(binary):
+    """Esc while a long script draws ends the run at once: the file counts, the next is not shown."""
+    with temp_dir() as folder:
+        write(folder, "A.RIP", long_script(LONG_SCRIPT_LINES))
+        write(folder, "B.RIP", bar_script(3, 100))
+        with Xvfb() as xvfb:
+            viewer = Viewer(xvfb, binary, "*.RIP", folder)
+            try:
+                viewer.wait_for(lambda p: p[10][10] != (0, 0, 0), "the drawing under way")
+                sent = time.monotonic()
+                viewer.keys("Escape")
+                gone_after = viewer.exit_time(sent)
+                status, out, _ = viewer.finish()
+            finally:
+                viewer.kill()
+    check(status == 0 and out == "1 file(s) found\n", f"{status} {out!r}")
+    print(f"gone {gone_after * 1000:.0f} ms after Esc")
+    check(gone_after < EXIT_BOUND_S, f"gone only {gone_after:.2f} s after Esc")
+
+
+LONG_SCRIPT_LINES = 1000000  # some 18 MB: seconds of drawing even on a fast machine
+
+
+def case_png_statuses(binary):
+    """--png runs of the real binary: exit status, summary line and messages, a table of cases."""
+    with temp_dir() as folder:
+        for name in ("A.RIP", "B.RIP", "LOCKED.RIP"):
+            write(folder, name, bar_script(4, 10))
+        os.chmod(folder, 0o755)
+        os.chmod(os.path.join(folder, "LOCKED.RIP"), 0)
+        # The superuser reads every file: the run that meets LOCKED.RIP is made as nobody.
+        as_user = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"] if os.geteuid() == 0 else []
+        cases = [  # arguments after --png DIR, status, summary line, standard error
+            (["A.RIP"], 0, "1 file(s) found\n", ""),
+            (["B.RIP", "A.RIP"], 0, "2 file(s) found\n", ""),
+            (["*.NO"], 1, "0 file(s) found\n", "scenova: no file matches *.NO\n"),
+            (["*.NO", "A.RIP"], 1, "1 file(s) found\n", "scenova: no file matches *.NO\n"),
+            (["LOCKED.RIP", "B.RIP"], 1, "2 file(s) found\n",
+             "scenova: cannot open LOCKED.RIP: Permission denied\n"),
+        ]
+        for n, (masks, status, summary, errors) in enumerate(cases):
+            out = os.path.join(folder, f"out{n}")
+            os.mkdir(out)
+            os.chmod(out, 0o777)
+            result = run(as_user + [binary, "--png", out, *masks], cwd=folder, env=environment_without_display())
+            got = (result.returncode, result.stdout, result.stderr)
+            check(got == (status, summary, errors), f"{masks}: {got}")
 
 
 CASES = {name[len("case_"):]: fn for name, fn in globals().items() if name.startswith("case_")}

@@ -2,6 +2,7 @@
 libX11, and a reader for the indexed PNG files that --png writes."""
 import ctypes
 import os
+import select
 import struct
 import subprocess
 import tempfile
@@ -147,6 +148,15 @@ class Viewer:
             out, err = self.process.communicate()
             raise Failure(f"scenova did not end: {out} {err}")
         return self.process.returncode, out, err
+
+    def exit_time(self, since, limit=30.0):
+        """Seconds from the monotonic time since until the process is gone (a pidfd: no polling delay)."""
+        pidfd = os.pidfd_open(self.process.pid)
+        try:
+            select.select([pidfd], [], [], limit)
+        finally:
+            os.close(pidfd)
+        return time.monotonic() - since
 
     def close_window(self):
         """Asks the window to close, as a window manager's close button does."""

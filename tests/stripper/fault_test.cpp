@@ -41,6 +41,7 @@ FileOp opOf(const std::vector<Call>& calls, std::size_t index) {
     case Call::Sync: return FileOp::SyncTemp;
     case Call::Replace: return FileOp::ReplaceSource;
     case Call::SyncDirectory: return FileOp::SyncDirectory;
+    case Call::Remove: return FileOp::RemoveTemp;
     case Call::Close:
     case Call::Open: break;
     }
@@ -50,49 +51,68 @@ FileOp opOf(const std::vector<Call>& calls, std::size_t index) {
     return earlierClose ? FileOp::CloseSource : FileOp::CloseTemp;
 }
 
-TEST(Faults, EachFileOperationFailingInTurnLeavesTheFileWhole) {
-    std::vector<Call> calls;
-    {
-        ScratchDirectory directory;
-        directory.writeFile("ART.ANS", original());
-        FailingFileSystem recorder(directory.path());
-        ASSERT_EQ(runIn(directory, "ART.ANS", &recorder).exitCode, 0);
-        ASSERT_EQ(directory.readFile("ART.ANS"), stripped());
-        calls = recorder.calls;
-    }
-    std::map<Call, int> seen;
-    for (std::size_t index = 0; index < calls.size(); ++index) {
-        SCOPED_TRACE(testing::callName(calls[index]) + std::string(" #") + std::to_string(index));
-        ++seen[calls[index]];
-        ScratchDirectory directory;
-        directory.writeFile("ART.ANS", original(), 0640);
-        FailingFileSystem files(directory.path());
-        files.failAt = static_cast<long>(index);
-        files.error = EIO;
-        const auto run = runIn(directory, "ART.ANS", &files);
-
-        if (calls[index] == Call::Open) {
-            EXPECT_EQ(run.exitCode, 0);
-            EXPECT_EQ(run.screen, "Searching.... \nART.ANS not in current directory...\n");
-            EXPECT_EQ(directory.readFile("ART.ANS"), original());
-            continue;
+// Each call of a strip made to fail in turn, for a file with something to strip and for one with nothing.
+TEST(Faults, EachFileOperationFailingInTurnLeavesTheFileWholeAndNoTemporaryFile) {
+    struct Case {
+        const char* what;
+        std::string content;
+        std::string result;
+    };
+    for (const Case& c : {Case{"stripped", original(), stripped()}, Case{"nothing to strip", stripped(), stripped()}}) {
+        SCOPED_TRACE(c.what);
+        std::vector<Call> calls;
+        {
+            ScratchDirectory directory;
+            directory.writeFile("ART.ANS", c.content);
+            FailingFileSystem recorder(directory.path());
+            ASSERT_EQ(runIn(directory, "ART.ANS", &recorder).exitCode, 0);
+            ASSERT_EQ(directory.readFile("ART.ANS"), c.result);
+            calls = recorder.calls;
         }
-        const FileOp op = opOf(calls, index);
-        const uint8_t number = dosErrorNumber(EIO, op);
-        EXPECT_EQ(run.exitCode, number);
-        EXPECT_EQ(run.standardOutput, runtimeErrorLine(number, placeOf(op)) + "\n");
-        EXPECT_EQ(run.screen.back(), '\n');
-        // Only the sync of the directory comes after the stripped file has taken the name.
-        EXPECT_EQ(directory.readFile("ART.ANS"), op == FileOp::SyncDirectory ? stripped() : original());
-        EXPECT_EQ(directory.modeOf("ART.ANS"), 0640u);
+        std::map<Call, int> seen;
+        for (std::size_t index = 0; index < calls.size(); ++index) {
+            SCOPED_TRACE(testing::callName(calls[index]) + std::string(" #") + std::to_string(index));
+            ++seen[calls[index]];
+            ScratchDirectory directory;
+            directory.writeFile("ART.ANS", c.content, 0640);
+            FailingFileSystem files(directory.path());
+            files.failAt = static_cast<long>(index);
+            files.error = EIO;
+            const auto run = runIn(directory, "ART.ANS", &files);
+
+            if (calls[index] == Call::Open) {
+                EXPECT_EQ(run.exitCode, 0);
+                EXPECT_EQ(run.screen, "Searching.... \nART.ANS not in current directory...\n");
+                EXPECT_EQ(run.standardError, "tidyans: cannot open ART.ANS: Input/output error\n");
+                EXPECT_EQ(directory.readFile("ART.ANS"), c.content);
+                continue;
+            }
+            const FileOp op = opOf(calls, index);
+            const uint8_t number = dosErrorNumber(EIO, op);
+            EXPECT_EQ(run.exitCode, number);
+            EXPECT_EQ(run.standardOutput, runtimeErrorLine(number, placeOf(op)) + "\n");
+            EXPECT_EQ(run.screen.back(), '\n');
+            // Only the sync of the directory comes after the stripped file has taken the name.
+            EXPECT_EQ(directory.readFile("ART.ANS"), op == FileOp::SyncDirectory ? stripped() : c.content);
+            EXPECT_EQ(directory.modeOf("ART.ANS"), 0640u);
+            // The temporary file is gone, but where its own removal is the call that fails.
+            const std::vector<std::string> left =
+                op == FileOp::RemoveTemp ? std::vector<std::string>{"ART.ANS", "STRIP.TMP"}
+                                         : std::vector<std::string>{"ART.ANS"};
+            EXPECT_EQ(directory.entries(), left);
+        }
+        EXPECT_EQ(seen[Call::Close], 2);
+        EXPECT_GE(seen[Call::Read], 3);
+        EXPECT_GE(seen[Call::Write], 3);
+        const bool replaced = c.content != c.result;
+        for (const Call call : {Call::Open, Call::Create, Call::Read, Call::Write}) {
+            EXPECT_GE(seen[call], 1) << testing::callName(call);
+        }
+        for (const Call call : {Call::CopyOwnership, Call::Sync, Call::Replace, Call::SyncDirectory}) {
+            EXPECT_EQ(seen[call], replaced ? 1 : 0) << testing::callName(call);
+        }
+        EXPECT_EQ(seen[Call::Remove], replaced ? 0 : 1);
     }
-    for (const Call call : {Call::Open, Call::Create, Call::Read, Call::Write, Call::CopyOwnership, Call::Sync,
-                            Call::Replace, Call::SyncDirectory}) {
-        EXPECT_GE(seen[call], 1) << testing::callName(call);
-    }
-    EXPECT_EQ(seen[Call::Close], 2);
-    EXPECT_GE(seen[Call::Read], 3);
-    EXPECT_GE(seen[Call::Write], 3);
 }
 
 TEST(Faults, FullDiskIsErrorOneHundredAndOne) {
@@ -114,6 +134,7 @@ TEST(Faults, FullDiskIsErrorOneHundredAndOne) {
         EXPECT_EQ(run.exitCode, 101);
         EXPECT_EQ(run.standardOutput, "Runtime error 101 at 0001:0030.\n");
         EXPECT_EQ(directory.readFile("ART.ANS"), original());
+        EXPECT_EQ(directory.entries(), std::vector<std::string>{"ART.ANS"});
     }
 }
 
@@ -138,6 +159,7 @@ TEST(Faults, CtrlBreakStopsAtTheNextOutputWithTheFileUntouched) {
     EXPECT_EQ(std::count(run.screen.begin(), run.screen.end(), '.'), 4 + 1 + 64);
     EXPECT_EQ(directory.readFile("ART.ANS"), original());
     EXPECT_EQ(directory.readFile("ZZZ.ANS"), kEsc7h);
+    EXPECT_EQ(directory.entries(), (std::vector<std::string>{"ART.ANS", "ZZZ.ANS"}));
 }
 
 }  // namespace

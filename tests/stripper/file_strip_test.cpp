@@ -1,6 +1,7 @@
 // Stripping files through the whole program: progress marks, contents, and which files are taken.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -147,15 +148,116 @@ TEST(FileWalk, BareNameHereThatIsALinkOrADirectoryIsNotFollowed) {
     EXPECT_EQ(directory.readFile("TARGET.TXT"), "target" + kEsc7h);
 }
 
-TEST(FileWalk, ExistingTempFileIsReplacedNeverStripped) {
+TEST(FileWalk, UsersOwnTempFilesAreNeitherReplacedNorStripped) {
     ScratchDirectory directory;
     directory.writeFile("STRIP.TMP", "old" + kEsc7h);
+    directory.writeFile("STRIP001.TMP", "mine");
     directory.writeFile("X.ANS", "x" + kEsc7h);
-    const auto run = runIn(directory, "*.*");
+    testing::FailingFileSystem files(directory.path());
+    const auto run = runIn(directory, "*.ANS", &files);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.screen, "Searching.... \nScanning X.ANS.!.\n");
+    EXPECT_EQ(files.tempNames, std::vector<std::string>{"STRIP002.TMP"});
     EXPECT_EQ(directory.readFile("X.ANS"), "x");
-    EXPECT_EQ(directory.entries(), std::vector<std::string>{"X.ANS"});
+    EXPECT_EQ(directory.readFile("STRIP.TMP"), "old" + kEsc7h);
+    EXPECT_EQ(directory.readFile("STRIP001.TMP"), "mine");
+    EXPECT_EQ(directory.entries(), (std::vector<std::string>{"STRIP.TMP", "STRIP001.TMP", "X.ANS"}));
+
+    // A mask that finds STRIP.TMP passes it by, as the program's own name.
+    const auto all = runIn(directory, "*.*");
+    EXPECT_EQ(all.screen, "Searching.... \nScanning STRIP001.TMP..\nScanning X.ANS..\n");
+    EXPECT_EQ(directory.readFile("STRIP.TMP"), "old" + kEsc7h);
+}
+
+TEST(FileWalk, FileWithNothingToStripIsLeftAsItWas) {
+    ScratchDirectory directory;
+    directory.writeFile("SAME.ANS", fillerBytes(2500) + "\x1b[?7");
+    directory.writeFile("CHANGED.ANS", "c" + kEsc7h);
+    ASSERT_EQ(::link(directory.pathOf("SAME.ANS").c_str(), directory.pathOf("LINK.TXT").c_str()), 0);
+    const timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+    for (const char* name : {"SAME.ANS", "CHANGED.ANS"}) {
+        ASSERT_EQ(::utimensat(AT_FDCWD, directory.pathOf(name).c_str(), old, 0), 0);
+    }
+    struct stat before {};
+    struct stat changedBefore {};
+    ASSERT_EQ(::stat(directory.pathOf("SAME.ANS").c_str(), &before), 0);
+    ASSERT_EQ(::stat(directory.pathOf("CHANGED.ANS").c_str(), &changedBefore), 0);
+
+    const auto run = runIn(directory, "*.ANS");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.screen, "Searching.... \nScanning CHANGED.ANS.!.\nScanning SAME.ANS....\n");
+    struct stat after {};
+    struct stat changedAfter {};
+    ASSERT_EQ(::stat(directory.pathOf("SAME.ANS").c_str(), &after), 0);
+    ASSERT_EQ(::stat(directory.pathOf("CHANGED.ANS").c_str(), &changedAfter), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_nlink, 2u);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(after.st_ctim.tv_sec, before.st_ctim.tv_sec);
+    EXPECT_EQ(directory.readFile("LINK.TXT"), fillerBytes(2500) + "\x1b[?7");
+    // The file that had something to strip is a new one.
+    EXPECT_NE(changedAfter.st_ino, changedBefore.st_ino);
+    EXPECT_NE(changedAfter.st_mtim.tv_sec, changedBefore.st_mtim.tv_sec);
+    EXPECT_EQ(directory.entries(), (std::vector<std::string>{"CHANGED.ANS", "LINK.TXT", "SAME.ANS"}));
+}
+
+TEST(FileWalk, EveryArgumentIsAMaskTakenInOrder) {
+    struct Case {
+        std::vector<std::string> arguments;
+        int exitCode;
+        std::string screen;
+    };
+    const std::string head = "Searching.... \n";
+    const std::vector<Case> cases{
+        {{"B.ANS", "A.ANS"}, 0, head + "Scanning B.ANS.!.\nScanning A.ANS.!.\n"},
+        {{"*.TXT", "A.ANS"}, 0, head + "Scanning C.TXT.!.\nScanning A.ANS.!.\n"},
+        // A file two masks match is stripped once: a second strip could remove what the first one made.
+        {{"*.ANS", "a.ans", "B.ANS"}, 0, head + "Scanning A.ANS.!.\nScanning B.ANS.!.\n"},
+        {{"A.ANS", "*.DOC", "B.ANS"}, 1, head + "Scanning A.ANS.!.\nNo Files Found. \nScanning B.ANS.!.\n"},
+        {{"*.DOC", "*.XYZ"}, 1, head + "No Files Found. \nNo Files Found. \n"},
+        {{"?", "A.ANS"}, 1, ""},  // the help text, as with "?" alone
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.front() + " " + c.arguments[1]);
+        ScratchDirectory directory;
+        for (const char* name : {"A.ANS", "B.ANS", "C.TXT"}) directory.writeFile(name, "\x1b[?" + kEsc7h + "7h");
+        const auto run = testing::runWith(directory, c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        if (c.screen.empty()) {
+            EXPECT_EQ(run.screen.substr(0, 8), "TIDYANS ");
+            continue;
+        }
+        EXPECT_EQ(run.screen, c.screen);
+        const bool aTaken = c.screen.find("A.ANS") != std::string::npos;
+        EXPECT_EQ(directory.readFile("A.ANS"), aTaken ? kEsc7h : "\x1b[?" + kEsc7h + "7h");
+    }
+}
+
+TEST(FileWalk, FileThatCannotBeOpenedIsNamedWithTheReason) {
+    ScratchDirectory directory;
+    directory.writeFile("LOCKED.ANS", kEsc7h, 0444);
+    directory.writeFile("sub/GONE.ANS", kEsc7h);
+    directory.writeFile("sub/LINK.ANS", kEsc7h);
+    directory.writeFile("sub/DIR.ANS", kEsc7h);
+    directory.writeFile("sub/BAD\x1b.ANS", kEsc7h);
+    directory.writeFile("DIR.ANS/inside", "");
+    ASSERT_EQ(::symlink("LOCKED.ANS", directory.pathOf("LINK.ANS").c_str()), 0);
+    struct Case {
+        const char* mask;
+        std::string name;
+        std::string reason;
+    };
+    for (const Case& c : {Case{"LOCKED.ANS", "LOCKED.ANS", "Permission denied"},
+                          Case{"sub/GONE.ANS", "GONE.ANS", "No such file or directory"},
+                          Case{"sub/LINK.ANS", "LINK.ANS", "Is a symbolic link"},
+                          Case{"sub/DIR.ANS", "DIR.ANS", "Is a directory"},
+                          Case{"sub/BAD?.ANS", "BAD?.ANS", "No such file or directory"}}) {
+        const auto run = runIn(directory, c.mask);
+        EXPECT_EQ(run.exitCode, 0) << c.mask;
+        EXPECT_EQ(run.screen, "Searching.... \n" + c.name + " not in current directory...\n") << c.mask;
+        EXPECT_EQ(run.standardError, "tidyans: cannot open " + c.name + ": " + c.reason + "\n") << c.mask;
+    }
+    EXPECT_EQ(directory.readFile("LOCKED.ANS"), kEsc7h);
 }
 
 TEST(FileWalk, TempFileAloneIsNoFileFound) {

@@ -57,8 +57,59 @@ TEST(Program, FirstWordStopsAtSpaceAndControlCharactersAndIsCutAt255) {
     EXPECT_EQ(firstWord("a\tb"), "a");
     EXPECT_EQ(firstWord(std::string(300, 'Z'))->size(), 255u);
     EXPECT_EQ(firstWord(" "), std::nullopt);
-    const char* argv[] = {"tidyans", "", "two"};
-    EXPECT_EQ(joinArguments(3, argv), " two");
+}
+
+TEST(Program, EveryArgumentIsAMaskAndOptionsAreThoseOfScenova) {
+    struct Case {
+        std::vector<const char*> arguments;
+        std::vector<std::string> masks;
+        bool help;
+        bool version;
+        std::string error;
+    };
+    const std::vector<Case> cases{
+        {{}, {}, false, false, ""},
+        {{"*.ANS"}, {"*.ANS"}, false, false, ""},
+        {{"*.ANS extra"}, {"*.ANS"}, false, false, ""},
+        {{"B.ANS", "A.ANS", "*.TXT"}, {"B.ANS", "A.ANS", "*.TXT"}, false, false, ""},
+        {{"", " ", "A.ANS"}, {"A.ANS"}, false, false, ""},
+        {{"-", "?"}, {"-", "?"}, false, false, ""},
+        {{"--help"}, {}, true, false, ""},
+        {{"*.ANS", "-h"}, {"*.ANS"}, true, false, ""},
+        {{"--version"}, {}, false, true, ""},
+        {{"-x", "--bad"}, {}, false, false, "unknown option -x"},
+        {{"--", "-h", "--version"}, {"-h", "--version"}, false, false, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<const char*> argv{"tidyans"};
+        argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+        const CommandLine line = parseCommandLine(static_cast<int>(argv.size()), argv.data());
+        SCOPED_TRACE(c.arguments.empty() ? "(none)" : c.arguments.front());
+        EXPECT_EQ(line.masks, c.masks);
+        EXPECT_EQ(line.help, c.help);
+        EXPECT_EQ(line.version, c.version);
+        EXPECT_EQ(line.error, c.error);
+    }
+}
+
+TEST(Program, OptionsAreAnsweredWithoutTheScreen) {
+    ScratchDirectory directory;
+    struct Case {
+        std::vector<std::string> arguments;
+        int exitCode;
+        std::string standardOutput;
+        std::string standardError;
+    };
+    for (const Case& c : {Case{{"--help"}, 0, helpText(), ""}, Case{{"-h", "*.ANS"}, 0, helpText(), ""},
+                          Case{{"--version"}, 0, "tidyans 0.1.0\n", ""},
+                          Case{{"*.ANS", "--png"}, 1, "", "tidyans: unknown option --png (see tidyans --help)\n"}}) {
+        const auto run = testing::runWith(directory, c.arguments, nullptr, nullptr, ScreenMode::Terminal);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments.front();
+        EXPECT_EQ(run.screen, "") << c.arguments.front();
+        EXPECT_EQ(run.standardOutput, c.standardOutput) << c.arguments.front();
+        EXPECT_EQ(run.standardError, c.standardError) << c.arguments.front();
+    }
+    EXPECT_EQ(helpText().substr(0, 22), "Usage: tidyans MASK...");
 }
 
 TEST(Program, TerminalScreenIsClearedGetsTheLogoAndTextsFromRowSix) {

@@ -75,6 +75,7 @@ const char* callName(Call call) {
     case Call::Close: return "close";
     case Call::Replace: return "replace";
     case Call::SyncDirectory: return "syncDirectory";
+    case Call::Remove: return "remove";
     }
     return "?";
 }
@@ -89,8 +90,15 @@ SysError FailingFileSystem::openForUpdate(const std::string& name, FileHandle& h
     return failsNow(Call::Open) ? error : real_.openForUpdate(name, handle, info);
 }
 
-SysError FailingFileSystem::createReplacing(const std::string& name, FileHandle& handle) {
-    return failsNow(Call::Create) ? error : real_.createReplacing(name, handle);
+SysError FailingFileSystem::createTemp(const std::string& name, FileHandle& handle) {
+    if (failsNow(Call::Create)) return error;
+    const SysError result = real_.createTemp(name, handle);
+    if (result == 0) tempNames.push_back(name);
+    return result;
+}
+
+SysError FailingFileSystem::removeTemp(const std::string& name) {
+    return failsNow(Call::Remove) ? error : real_.removeTemp(name);
 }
 
 SysError FailingFileSystem::read(FileHandle handle, void* buffer, std::size_t size, std::size_t& got) {

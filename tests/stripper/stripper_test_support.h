@@ -43,7 +43,7 @@ public:
 };
 
 // The seam's calls, in the order a strip makes them.
-enum class Call { Open, Create, Read, Write, CopyOwnership, Sync, Close, Replace, SyncDirectory };
+enum class Call { Open, Create, Read, Write, CopyOwnership, Sync, Close, Replace, SyncDirectory, Remove };
 const char* callName(Call call);
 
 // Passes every call on to the real files, records it, and makes the call numbered `failAt` (from 0) fail
@@ -57,9 +57,11 @@ public:
     SysError error = EIO;
     bool shortWrite = false;  // the failing write takes nothing and reports no error
     std::function<void(Call)> onCall;  // told of each call before it is made
+    std::vector<std::string> tempNames;  // the names of the temporary files created
 
     SysError openForUpdate(const std::string& name, FileHandle& handle, SourceInfo& info) override;
-    SysError createReplacing(const std::string& name, FileHandle& handle) override;
+    SysError createTemp(const std::string& name, FileHandle& handle) override;
+    SysError removeTemp(const std::string& name) override;
     SysError read(FileHandle handle, void* buffer, std::size_t size, std::size_t& got) override;
     SysError write(FileHandle handle, const void* data, std::size_t size, std::size_t& put) override;
     SysError copyOwnership(FileHandle handle, const SourceInfo& info) override;

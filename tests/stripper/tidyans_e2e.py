@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""End-to-end tests of the tidyans program: files stripped, the terminal screen (read back through the
-pyte terminal emulator), and faults: a full or write-protected disk, a file size limit, Ctrl-C and kills.
+"""End-to-end tests of the tidyans program: files stripped or left alone, exit statuses and messages, the
+terminal screen (read back through the pyte terminal emulator), and faults: a full or write-protected disk, a
+file size limit, Ctrl-C, SIGTERM, SIGHUP and kills.
 
 Run with the system interpreter (Debian's python3-pyte loads only there). TIDYANS names the program;
 the argument picks a test class, e.g. `tidyans_e2e.py ScreenTests`.
@@ -52,11 +53,15 @@ class Scratch:
         return sorted(os.listdir(self.path))
 
 
-def run_plain(cwd, *args, **kwargs):
-    """Runs the program with its output in a pipe, where it writes plain text."""
+def run_full(cwd, *args, **kwargs):
+    """Runs the program with its output in a pipe, where it writes plain text: exit status, output, errors."""
     result = subprocess.run([TIDYANS, *args], cwd=cwd, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                             stderr=subprocess.PIPE, timeout=30, **kwargs)
-    return result.returncode, result.stdout
+    return result.returncode, result.stdout, result.stderr
+
+
+def run_plain(cwd, *args, **kwargs):
+    return run_full(cwd, *args, **kwargs)[:2]
 
 
 @unittest.skipUnless(os.access(TIDYANS, os.X_OK), "TIDYANS does not name the program")
@@ -103,13 +108,64 @@ class FileTests(unittest.TestCase):
         self.assertEqual(scratch.read("TWO.ANS"), b"here")
         self.assertEqual(scratch.read("art/TWO.ANS"), b"2" + ESC7H)
 
-    def test_existing_strip_tmp_is_replaced_and_gone(self):
+    def test_users_strip_tmp_survives(self):
         scratch = Scratch(self)
         scratch.write("STRIP.TMP", b"junk" + ESC7H)
         scratch.write("A.ANS", b"a" + ESC7H)
         code, out = run_plain(scratch.path, "*.*")
         self.assertEqual((code, out), (0, b"Searching.... \nScanning A.ANS.!.\n"))
-        self.assertEqual(scratch.names(), ["A.ANS"])
+        self.assertEqual(scratch.names(), ["A.ANS", "STRIP.TMP"])
+        self.assertEqual(scratch.read("A.ANS"), b"a")
+        self.assertEqual(scratch.read("STRIP.TMP"), b"junk" + ESC7H)
+
+    def test_file_with_nothing_to_strip_is_left_as_it_was(self):
+        scratch = Scratch(self)
+        scratch.write("SAME.ANS", filler(3000) + b"\x1b[?7")
+        os.link(os.path.join(scratch.path, "SAME.ANS"), os.path.join(scratch.path, "OTHER.LNK"))
+        os.utime(os.path.join(scratch.path, "SAME.ANS"), ns=(10**18, 10**18))
+        before = os.stat(os.path.join(scratch.path, "SAME.ANS"))
+        code, out = run_plain(scratch.path, "*.ANS")
+        self.assertEqual((code, out), (0, b"Searching.... \nScanning SAME.ANS.....\n"))
+        after = os.stat(os.path.join(scratch.path, "SAME.ANS"))
+        self.assertEqual((after.st_ino, after.st_nlink, after.st_mtime_ns, after.st_ctime_ns),
+                         (before.st_ino, 2, before.st_mtime_ns, before.st_ctime_ns))
+        self.assertEqual(scratch.names(), ["OTHER.LNK", "SAME.ANS"])
+
+    # args, files present (name: content, mode), exit status, standard output (its start for the two help
+    # texts), standard error
+    HELP = b"Usage: tidyans MASK...\n"
+    STATUS_CASES = [
+        ((), {}, 1, b"No Search Path Specified. \n\nUsage  - TIDYANS <filemask>  \n         TIDYANS ? \n\n", b""),
+        (("?",), {}, 1, b"TIDYANS - This utility will strip that annoying [?7h ansi \n", b""),
+        (("--help",), {}, 0, HELP, b""),
+        (("-h", "*.ANS"), {"A.ANS": (ESC7H, 0o644)}, 0, HELP, b""),
+        (("--version",), {}, 0, b"tidyans 0.1.0\n", b""),
+        (("-x",), {}, 1, b"", b"tidyans: unknown option -x (see tidyans --help)\n"),
+        (("*.ANS",), {}, 1, b"Searching.... \nNo Files Found. \n", b""),
+        (("B.ANS", "A.ANS"), {"A.ANS": (ESC7H, 0o644), "B.ANS": (b"b", 0o644)}, 0,
+         b"Searching.... \nScanning B.ANS..\nScanning A.ANS.!\n", b""),
+        (("A.ANS", "*.TXT"), {"A.ANS": (ESC7H, 0o644)}, 1,
+         b"Searching.... \nScanning A.ANS.!\nNo Files Found. \n", b""),
+        (("*.ANS", "A.ANS"), {"A.ANS": (ESC7H, 0o644)}, 0, b"Searching.... \nScanning A.ANS.!\n", b""),
+        (("--", "-A.ANS"), {"-A.ANS": (ESC7H, 0o644)}, 0, b"Searching.... \nScanning -A.ANS.!\n", b""),
+        (("*.ANS",), {"LOCKED.ANS": (ESC7H, 0o444)}, 0, b"Searching.... \nLOCKED.ANS not in current directory...\n",
+         b"tidyans: cannot open LOCKED.ANS: Permission denied\n"),
+        (("art/*.ANS",), {"art/ONE.ANS": (ESC7H, 0o644)}, 0,
+         b"Searching.... \nONE.ANS not in current directory...\n",
+         b"tidyans: cannot open ONE.ANS: No such file or directory\n"),
+    ]
+
+    def test_exit_statuses_and_messages(self):
+        for args, files, status, out, err in self.STATUS_CASES:
+            with self.subTest(" ".join(args) or "(none)"):
+                scratch = Scratch(self)
+                for name, (content, mode) in files.items():
+                    scratch.write(name, content, mode)
+                code, stdout, stderr = run_full(scratch.path, *args)
+                self.assertEqual(code, status)
+                whole = out not in (self.HELP, b"TIDYANS - This utility will strip that annoying [?7h ansi \n")
+                self.assertEqual(stdout if whole else stdout[:len(out)], out)
+                self.assertEqual(stderr, err)
 
     def test_usage_help_and_no_files_to_the_space(self):
         scratch = Scratch(self)
@@ -234,17 +290,45 @@ class ScreenTests(unittest.TestCase):
         self.assertEqual(terminal.row(6), "Searching....")
         self.assertEqual(terminal.row(7), "Scanning ART.ANS..!.!.")
         self.assertEqual(terminal.row(8), "LOCKED.ANS not in current directory...")
-        self.assertEqual((terminal.screen.cursor.y, terminal.screen.cursor.x), (8, 0))
+        # Standard error shares the terminal: its line follows the program's own.
+        self.assertEqual(terminal.row(9), "tidyans: cannot open LOCKED.ANS: Permission denied")
+        self.assertEqual((terminal.screen.cursor.y, terminal.screen.cursor.x), (9, 0))
         self.assertEqual(scratch.read("ART.ANS"), filler(998) + b"x" * 1000)
 
-    def test_ctrl_c_stops_at_the_next_output_and_leaves_the_file(self):
+    # Far more dots than the terminal buffers hold (about 20,000 bytes): once the test stops reading, the
+    # program waits at its next output until the test reads again, so a signal comes in the middle of the file.
+    BIG = (filler(4093) + ESC7H + b"\r\n") * 8000
+
+    def start_big_strip(self):
+        """A run stopped in the middle of BIG.ANS, beside the user's own STRIP.TMP; its temporary file there."""
         scratch = Scratch(self)
-        # Far more dots than the terminal buffers hold (about 20,000 bytes): once the test stops reading, the
-        # program waits at its next output until the test reads again, so the break comes in the middle.
-        original = (filler(4093) + ESC7H + b"\r\n") * 8000
-        scratch.write("BIG.ANS", original)
+        scratch.write("BIG.ANS", self.BIG)
+        scratch.write("STRIP.TMP", b"the user's own")
         terminal = Terminal(self, ["*.ANS"], scratch.path)
         self.assertTrue(terminal.read_until(b"Scanning BIG.ANS"))
+        self.assertEqual(scratch.names(), ["BIG.ANS", "STRIP.TMP", "STRIP001.TMP"])
+        return scratch, terminal
+
+    def assert_left_as_before(self, scratch):
+        self.assertEqual(scratch.names(), ["BIG.ANS", "STRIP.TMP"])
+        self.assertEqual(scratch.read("BIG.ANS"), self.BIG)
+        self.assertEqual(scratch.read("STRIP.TMP"), b"the user's own")
+
+    def test_termination_signals_end_the_run_at_once_and_remove_the_temporary_file(self):
+        for number in (signal.SIGTERM, signal.SIGHUP):
+            with self.subTest(signal.Signals(number).name):
+                scratch, terminal = self.start_big_strip()
+                echo_before = termios.tcgetattr(terminal.master)[3] & termios.ECHOCTL
+                # The program is blocked writing to the terminal; the signal must not wait for that write.
+                terminal.process.send_signal(number)
+                self.assertEqual(terminal.process.wait(timeout=10), -number)
+                self.assert_left_as_before(scratch)
+                # The terminal has its own echo of control characters back.
+                self.assertEqual(echo_before, 0)
+                self.assertNotEqual(termios.tcgetattr(terminal.master)[3] & termios.ECHOCTL, 0)
+
+    def test_ctrl_c_stops_at_the_next_output_and_leaves_the_file(self):
+        scratch, terminal = self.start_big_strip()
         os.write(terminal.master, b"\x03")
         time.sleep(0.1)
         self.assertEqual(terminal.finish(), 255)
@@ -254,7 +338,7 @@ class ScreenTests(unittest.TestCase):
         self.assertEqual(terminal.screen.cursor.x, 0)
         self.assertEqual(terminal.row(terminal.screen.cursor.y + 1), "")
         self.assertEqual(terminal.raw.count(b"^C"), 1)
-        self.assertEqual(scratch.read("BIG.ANS"), original)
+        self.assert_left_as_before(scratch)
 
 
 @unittest.skipUnless(os.access(TIDYANS, os.X_OK), "TIDYANS does not name the program")
@@ -284,6 +368,7 @@ class FaultTests(unittest.TestCase):
         code, out = run_plain(scratch.path, "ART.ANS")
         self.assert_stopped(code, out, 101, b"0001:0030")
         self.assertEqual(scratch.read("ART.ANS"), self.CONTENT)
+        self.assertEqual(scratch.names(), ["ART.ANS"])
 
     def test_write_protected_disk_is_error_150(self):
         scratch = self.mount_tmpfs("1m")
@@ -301,6 +386,7 @@ class FaultTests(unittest.TestCase):
                               preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit)))
         self.assert_stopped(code, out, 101, b"0001:0030")
         self.assertEqual(scratch.read("ART.ANS"), self.CONTENT)
+        self.assertEqual(scratch.names(), ["ART.ANS"])
 
     def test_kill_at_random_moments_leaves_the_original_or_the_stripped_file(self):
         scratch = Scratch(self)

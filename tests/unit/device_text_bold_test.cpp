@@ -92,13 +92,14 @@ TEST(DeviceTextBold, ScriptFillSeedsStayInsideTheLetters) {
   }
 }
 
-// A stroke is the classic one's five Hershey units wide plus 3 pixels of slack, so that seeds
-// near the edge of a classic letter still land inside ours: "l" is a single upright stroke.
+// A stroke is the classic one's five Hershey units wide plus 3 pixels of slack (more above size 4,
+// in proportion to the size), so that seeds near the edge of a classic letter still land inside
+// ours: "l" is a single upright stroke.
 TEST(DeviceTextBold, StrokesAreTheClassicWeightPlusSlack) {
   struct Case {
     int16_t size, width;
   };
-  const Case cases[] = {{1, 7}, {2, 9}, {3, 9}, {4, 11}, {10, 33}};
+  const Case cases[] = {{1, 7}, {2, 9}, {3, 9}, {4, 11}, {6, 17}, {10, 43}};
   for (const Case& c : cases) {
     bgi::BgiDevice device;
     device_text_test::start(device);
@@ -107,6 +108,17 @@ TEST(DeviceTextBold, StrokesAreTheClassicWeightPlusSlack) {
     const device_text_test::Box box = device_text_test::inkBox(device);
     EXPECT_EQ(box.right - box.left + 1, c.width) << "size " << c.size;
   }
+}
+
+// The letters sit a unit below the face's baseline, as on the classic screens: top-justified at
+// y = 20 and size 4 the baseline is 54 pixels down, the foot of "l" one pixel (a unit) below it,
+// and its outline 5 pixels further.
+TEST(DeviceTextBold, LettersSitAUnitBelowTheBaseline) {
+  bgi::BgiDevice device;
+  device_text_test::start(device);
+  device.settextstyle(bgi::BOLD_FONT, bgi::HORIZ_DIR, 4);
+  device.outtextxy(100, 20, "l");
+  EXPECT_EQ(device_text_test::inkBox(device).bottom, 20 + 54 + 1 + 5);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // position rule of outtext, vertical text and clipping.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/unit/device_text_support.h"
 
 namespace {
@@ -274,11 +276,57 @@ TEST_F(DeviceText, TextIsDrawnInTheCurrentColourOnly) {
   for (uint8_t p : device.framebuffer().pixels) ASSERT_TRUE(p == 0 || p == 12);
 }
 
-TEST_F(DeviceText, StrokedFontsGiveCharactersOutsideAsciiNoRoom) {
-  device.settextstyle(bgi::TRIPLEX_FONT, bgi::HORIZ_DIR, 4);
-  EXPECT_EQ(device.textwidth("\xC4\x01\x7F"), 0);
-  device.outtextxy(10, 10, "\xC4\xDB");
-  EXPECT_EQ(inkCount(device), 0);
+// Control characters and 127 take no room and draw nothing; every character 128-255 of the code
+// page has strokes and an advance in every stroked font, the accented letters their base letter's.
+TEST_F(DeviceText, StrokedFontsDrawTheWholeCodePageAboveAscii) {
+  for (int16_t font = 1; font <= bgi::kStrokedFontCount; ++font) {
+    device.settextstyle(font, bgi::HORIZ_DIR, 4);
+    EXPECT_EQ(device.textwidth("\x01\x1F\x7F"), 0) << "font " << font;
+    for (int c = 128; c <= 254; ++c) {
+      const std::string one(1, static_cast<char>(c));
+      device.cleardevice();
+      device.outtextxy(100, 100, one);
+      EXPECT_GT(inkCount(device), 0) << "font " << font << " character " << c;
+      EXPECT_GT(device.textwidth(one), 0) << "font " << font << " character " << c;
+    }
+    EXPECT_EQ(device.textwidth("\x82"), device.textwidth("e")) << "font " << font;  // e acute
+    EXPECT_EQ(device.textwidth("\xA5"), device.textwidth("N")) << "font " << font;  // N tilde
+    EXPECT_EQ(device.textwidth("\xFF"), device.textwidth(" ")) << "font " << font;  // no-break space
+  }
+}
+
+// An accented letter is its base letter with the accent above (a cedilla below).
+TEST_F(DeviceText, AccentedLettersStandOnTheirBaseLetter) {
+  struct Case {
+    const char* accented;
+    const char* base;
+    bool above;
+  };
+  const Case cases[] = {{"\x82", "e", true}, {"\x8E", "A", true}, {"\xA4", "n", true}, {"\x87", "c", false}};
+  device.settextstyle(bgi::SIMPLEX_FONT, bgi::HORIZ_DIR, 4);
+  for (const Case& c : cases) {
+    device.cleardevice();
+    device.outtextxy(100, 100, c.base);
+    const Box base = inkBox(device);
+    device.cleardevice();
+    device.outtextxy(100, 100, c.accented);
+    const Box accented = inkBox(device);
+    EXPECT_EQ(c.above ? accented.bottom : accented.top, c.above ? base.bottom : base.top) << c.base;
+    EXPECT_TRUE(c.above ? accented.top < base.top : accented.bottom > base.bottom) << c.base;
+  }
+}
+
+// The small font draws every glyph in one box: at size 7 the wide letters are no wider than "o"
+// and "C" (9 pixels on the classic screens; ours one more).
+TEST_F(DeviceText, SmallFontGlyphsShareOneBox) {
+  device.settextstyle(bgi::SMALL_FONT, bgi::HORIZ_DIR, 7);
+  for (const char* glyph : {"o", "C", "m", "W", "M", "@"}) {
+    device.cleardevice();
+    device.outtextxy(100, 100, glyph);
+    const Box box = inkBox(device);
+    EXPECT_GE(box.right - box.left + 1, 9) << glyph;
+    EXPECT_LE(box.right - box.left + 1, 10) << glyph;
+  }
 }
 
 }  // namespace

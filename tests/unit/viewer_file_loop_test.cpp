@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,11 @@ class ScriptedDisplay final : public scenova::FrameSink, public scenova::KeySour
  public:
   explicit ScriptedDisplay(std::deque<int> keys) : keys_(std::move(keys)) {}
 
-  // The program's run over the mask, in a session of its own.
-  int16_t view(const std::string& mask) { return scenova::viewMatchingFiles(session_, mask, *this, *this); }
+  // The program's run over the masks, in a session of its own.
+  int16_t view(const std::string& mask) { return viewAll({mask}).fileCount; }
+  scenova::RunSummary viewAll(const std::vector<std::string>& masks) {
+    return scenova::viewMatchingFiles(session_, masks, *this, *this, errors);
+  }
 
   void scriptDrawn(const scenova::FrameView& /*frame*/, std::string_view name) override {
     drawn.emplace_back(name);
@@ -35,6 +39,7 @@ class ScriptedDisplay final : public scenova::FrameSink, public scenova::KeySour
     return key;
   }
 
+  std::ostringstream errors;
   std::vector<std::string> drawn;
   std::vector<bgi::DeviceState> states;  // as each script left the device, before the status line
   int keysRead = 0;
@@ -100,20 +105,26 @@ TEST(FileLoop, NothingMatches) {
   EXPECT_EQ(display.keysRead, 0);
 }
 
-TEST(FileLoop, DeleteThenNKeepsTheFileAnyOtherAnswerDeletesIt) {
-  TempDir dir;
-  for (const char* name : {"A.RIP", "B.RIP", "C.RIP", "D.RIP", "E.RIP"}) dir.write(name, "");
-  ScriptedDisplay display({kDeleteKey[0], kDeleteKey[1], 'n',    // A stays
-                           kDeleteKey[0], kDeleteKey[1], 'y',    // B goes
-                           kDeleteKey[0], kDeleteKey[1], kEsc,   // C goes, and the run goes on
-                           kDeleteKey[0], kDeleteKey[1], 'N',    // D stays
-                           kDeleteKey[0], kDeleteKey[1], 13});   // E goes
-  EXPECT_EQ(display.view(dir.dir() + "*.RIP"), 5);
-  EXPECT_TRUE(dir.exists("A.RIP"));
-  EXPECT_FALSE(dir.exists("B.RIP"));
-  EXPECT_FALSE(dir.exists("C.RIP"));
-  EXPECT_TRUE(dir.exists("D.RIP"));
-  EXPECT_FALSE(dir.exists("E.RIP"));
+TEST(FileLoop, OnlyYAndEnterAtTheDeletePromptDelete) {
+  const struct {
+    std::vector<int> answer;
+    bool erased;
+  } cases[] = {
+      {{'y'}, true},   {{'Y'}, true},  {{13}, true},   {{'n'}, false},   {{'N'}, false},
+      {{kEsc}, false}, {{' '}, false}, {{'x'}, false}, {{0, 77}, false},  // an arrow key, read whole
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    dir.write("A.RIP", "");
+    dir.write("B.RIP", "");
+    std::deque<int> keys{kDeleteKey[0], kDeleteKey[1]};
+    keys.insert(keys.end(), c.answer.begin(), c.answer.end());
+    keys.push_back(kEsc);  // B's wait: the prompt's answer was read whole and the run went on
+    ScriptedDisplay display(keys);
+    EXPECT_EQ(display.view(dir.dir() + "*.RIP"), 2) << c.answer[0];
+    EXPECT_EQ(dir.exists("A.RIP"), !c.erased) << c.answer[0];
+    EXPECT_TRUE(dir.exists("B.RIP"));
+  }
 }
 
 TEST(FileLoop, AReadOnlyFileIsNotDeleted) {
@@ -122,18 +133,6 @@ TEST(FileLoop, AReadOnlyFileIsNotDeleted) {
   ScriptedDisplay display({kDeleteKey[0], kDeleteKey[1], 'y'});
   EXPECT_EQ(display.view(dir.dir() + "*.RIP"), 1);
   EXPECT_TRUE(dir.exists("RO.RIP"));
-}
-
-TEST(FileLoop, AnExtendedKeyAtThePromptDeletesAndIsReadWhole) {
-  TempDir dir;
-  dir.write("A.RIP", "");
-  dir.write("B.RIP", "");
-  dir.write("C.RIP", "");
-  // Right arrow at the prompt: its scan code must not answer B's wait, so Esc ends at B.
-  ScriptedDisplay display({kDeleteKey[0], kDeleteKey[1], 0, 77, kEsc, ' '});
-  EXPECT_EQ(display.view(dir.dir() + "*.RIP"), 2);
-  EXPECT_FALSE(dir.exists("A.RIP"));
-  EXPECT_TRUE(dir.exists("B.RIP"));
 }
 
 TEST(FileLoop, ExtendedKeysOtherThanDeleteMoveOn) {
@@ -159,6 +158,66 @@ TEST(FileLoop, AFileThatCannotBeOpenedCountsButIsNotShown) {
   EXPECT_EQ(display.view(dir.dir() + "*.RIP"), 3);
   EXPECT_EQ(display.drawn, (std::vector<std::string>{"A.RIP", "C.RIP"}));
   EXPECT_EQ(display.keysRead, 2);
+  EXPECT_EQ(display.errors.str(), "scenova: cannot open " + dir.dir() + "B.RIP: No such file or directory\n");
+}
+
+TEST(FileLoop, EveryMaskInTheOrderGivenOneCountOneEsc) {
+  TempDir dir;
+  for (const char* name : {"A.RIP", "B.RIP", "C.TXT", "D.TXT"}) dir.write(name, "");
+  const std::string d = dir.dir();
+  const struct {
+    std::vector<std::string> masks;
+    std::deque<int> keys;
+    int16_t count;
+    std::vector<std::string> drawn;
+    std::vector<std::string> unmatched;
+  } cases[] = {
+      {{d + "*.TXT", d + "*.RIP"}, {' ', ' ', ' ', ' '}, 4, {"C.TXT", "D.TXT", "A.RIP", "B.RIP"}, {}},
+      {{d + "B.RIP", d + "A.RIP"}, {' ', ' '}, 2, {"B.RIP", "A.RIP"}, {}},  // a plain name matches itself
+      {{d + "*.RIP", d + "*.TXT"}, {' ', ' ', kEsc, ' '}, 3, {"A.RIP", "B.RIP", "C.TXT"}, {}},
+      {{d + "*.NO", d + "A.RIP", d + "Z.RIP"}, {' '}, 1, {"A.RIP"}, {d + "*.NO", d + "Z.RIP"}},
+  };
+  for (const auto& c : cases) {
+    ScriptedDisplay display(c.keys);
+    const scenova::RunSummary summary = display.viewAll(c.masks);
+    EXPECT_EQ(summary.fileCount, c.count);
+    EXPECT_EQ(display.drawn, c.drawn);
+    EXPECT_EQ(summary.unmatchedMasks, c.unmatched);
+    std::string messages;
+    for (const std::string& mask : c.unmatched) messages += "scenova: no file matches " + mask + "\n";
+    EXPECT_EQ(display.errors.str(), messages);
+  }
+}
+
+// A sink that asks to stop once it has been shown n commands, as the window does on Esc.
+class StoppingDisplay final : public scenova::FrameSink, public scenova::KeySource {
+ public:
+  explicit StoppingDisplay(int stopAfter) : stopAfter_(stopAfter) {}
+  bool wantsCommandFrame() override { return true; }
+  void commandDrawn(const scenova::FrameView& /*frame*/) override { ++commands; }
+  bool stopRequested() const override { return commands >= stopAfter_; }
+  void scriptDrawn(const scenova::FrameView& /*frame*/, std::string_view /*name*/) override { ++scripts; }
+  int readKey() override { return ' '; }
+  int commands = 0, scripts = 0;
+
+ private:
+  int stopAfter_;
+};
+
+TEST(FileLoop, AStopAskedWhileDrawingEndsTheDrawingAndTheRun) {
+  TempDir dir;
+  std::string longScript;
+  for (int i = 0; i < 1000; ++i) longScript += "!|c0F|L0A0AHH9F\n";
+  dir.write("A.RIP", longScript);
+  dir.write("B.RIP", longScript);
+  StoppingDisplay display(5);
+  scenova::Session session(".");
+  std::ostringstream errors;
+  const std::vector<std::string> masks{dir.dir() + "*.RIP"};
+  const scenova::RunSummary summary = scenova::viewMatchingFiles(session, masks, display, display, errors);
+  EXPECT_EQ(summary.fileCount, 1);  // the file being drawn counts
+  EXPECT_EQ(display.commands, 5);   // no command after the stop
+  EXPECT_EQ(display.scripts, 0);    // nor the status line and its wait
 }
 
 TEST(FileLoop, AClosedWindowEndsTheRunWithoutDeleting) {

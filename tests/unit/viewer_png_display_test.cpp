@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <vector>
 
 #include "tests/unit/viewer_temp_dir.h"
 #include "viewer/app/file_loop.h"
@@ -15,7 +16,10 @@ using testing_support::TempDir;
 int16_t viewAsPng(const std::string& mask, scenova::PngOutput& output) {
   scenova::Session session(".");
   scenova::NoWaitKeys keys;
-  return scenova::viewMatchingFiles(session, mask, output, keys);
+  std::ostringstream errors;
+  const std::vector<std::string> masks{mask};
+  output.planNames(scenova::matchedNames(masks));
+  return scenova::viewMatchingFiles(session, masks, output, keys, errors).fileCount;
 }
 
 TEST(PngDisplay, NamesLoseTheirExtension) {
@@ -24,6 +28,20 @@ TEST(PngDisplay, NamesLoseTheirExtension) {
     const char* png;
   } cases[] = {{"TITLE.RIP", "TITLE.png"}, {"README", "README.png"}, {"a.b.rip", "a.b.png"}, {"x.", "x.png"}};
   for (const auto& c : cases) EXPECT_EQ(scenova::pngNameFor(c.found), c.png);
+}
+
+TEST(PngDisplay, NamesThatDifferOnlyInTheirExtensionKeepIt) {
+  const std::vector<std::string> run{"X.RIP", "x.txt", "Y.RIP", "Y.RIP", "Z", "Z.RIP", "A.B.RIP", "A.RIP", "C.RIP"};
+  const struct {
+    const char* found;
+    const char* png;
+  } cases[] = {{"X.RIP", "X.RIP.png"}, {"x.txt", "x.txt.png"}, {"Y.RIP", "Y.png"},  // found twice: one file
+               {"Z", "Z.png"},         {"Z.RIP", "Z.RIP.png"}, {"A.B.RIP", "A.B.png"},
+               {"A.RIP", "A.png"},     {"C.RIP", "C.png"}};
+  std::ostringstream errors;
+  scenova::PngOutput output("out", errors);
+  output.planNames(run);
+  for (const auto& c : cases) EXPECT_EQ(output.pictureName(c.found), c.png) << c.found;
 }
 
 TEST(PngDisplay, WritesEachPictureWithoutTheStatusLineAndNeverWaits) {
@@ -35,6 +53,7 @@ TEST(PngDisplay, WritesEachPictureWithoutTheStatusLineAndNeverWaits) {
   std::filesystem::create_directory(dir.file("png"));
   EXPECT_EQ(viewAsPng(dir.dir() + "*.RIP", display), 2);
   EXPECT_EQ(errors.str(), "");
+  EXPECT_FALSE(display.anyFailed());
   bgi::Framebuffer a, b;
   ASSERT_TRUE(bgi::readIndexedPng(dir.file("png/A.png"), &a));
   ASSERT_TRUE(bgi::readIndexedPng(dir.file("png/B.png"), &b));
@@ -53,6 +72,7 @@ TEST(PngDisplay, AFailedWriteIsReportedAndTheRunGoesOn) {
   EXPECT_EQ(viewAsPng(dir.dir() + "*.RIP", display), 2);
   EXPECT_NE(errors.str().find("A.png"), std::string::npos);
   EXPECT_NE(errors.str().find("B.png"), std::string::npos);
+  EXPECT_TRUE(display.anyFailed());
 }
 
 }  // namespace

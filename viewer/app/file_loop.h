@@ -1,9 +1,12 @@
-// The viewer's run over one mask: show each matching file in turn through the session, answer
+// The viewer's run over the masks: show each matching file in turn through the session, answer
 // the keys. The caller starts and ends the session and prints the summary line.
 #pragma once
 
 #include <cstdint>
-#include <string_view>
+#include <ostream>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "viewer/output/frame_sink.h"
 #include "viewer/output/key_source.h"
@@ -11,8 +14,20 @@
 
 namespace scenova {
 
-// Returns the file count: every visited match, including the one where Esc was pressed and
-// those that could not be opened. Signed 16-bit, as the original kept it.
-int16_t viewMatchingFiles(Session& session, std::string_view mask, FrameSink& frames, KeySource& keys);
+struct RunSummary {
+  // Every visited match, including the one where Esc was pressed and those that could not be
+  // opened. Signed 16-bit, as the original kept it.
+  int16_t fileCount = 0;
+  int unopened = 0;                         // matches that could not be opened
+  std::vector<std::string> unmatchedMasks;  // masks searched that matched no file
+};
+
+// The masks are taken in the order given, each one's matches in the search's order; Esc ends the
+// whole run. A file that cannot be opened, and a mask that matches nothing, get a line on errors.
+RunSummary viewMatchingFiles(Session& session, std::span<const std::string> masks, FrameSink& frames, KeySource& keys,
+                             std::ostream& errors);
+
+// The found names of every match of the masks, in the run's order (searched ahead of the run).
+std::vector<std::string> matchedNames(std::span<const std::string> masks);
 
 }  // namespace scenova

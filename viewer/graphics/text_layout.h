@@ -37,12 +37,17 @@ inline const GlyphFit* glyphFit(const StrokeFont& font, unsigned char c) {
   return nullptr;
 }
 
-// Only the printable ASCII characters have strokes; the others draw nothing and take no room.
+// Characters 32-255 have glyphs (127 one without strokes or width); the control characters
+// draw nothing and take no room.
 inline const fontdata::HersheyGlyph* glyphOf(const StrokeFont& font, unsigned char c) {
-  if (c < fontdata::kFaceFirstChar || c >= fontdata::kFaceFirstChar + fontdata::kFaceGlyphCount) {
-    return nullptr;
-  }
+  if (c < fontdata::kFaceFirstChar) return nullptr;
   return &font.face->glyphs[c - fontdata::kFaceFirstChar];
+}
+
+// Letters, the code page's accented ones (128-154, 160-165) included, for fonts that set letters
+// closer than their other glyphs.
+inline bool isLetter(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 128 && c <= 154) || (c >= 160 && c <= 165);
 }
 
 // A glyph's cell in Hershey units: the x where it starts and how far the text advances.
@@ -52,11 +57,8 @@ struct GlyphCell {
 
 inline GlyphCell glyphCell(const StrokeFont& font, const fontdata::HersheyGlyph& glyph, unsigned char c) {
   const Spacing& s = font.spacing;
-  const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-  if (c == ' ' && s.space != 0) return {glyph.left, s.space};
-  for (const GlyphAdvance& measured : font.advances) {
-    if (static_cast<unsigned char>(measured.c) == c) return {glyph.left, measured.advance};
-  }
+  const bool letter = isLetter(c);
+  if ((c == ' ' || c == 255) && s.space != 0) return {glyph.left, s.space};  // 255: the no-break space
   const bool hersheyCell = s.gap == kHersheySpacing || glyph.pointCount == 0 || (s.lettersOnly && !letter);
   const int ink = glyph.inkRight - glyph.inkLeft;
   GlyphCell cell = hersheyCell ? GlyphCell{glyph.left, glyph.right - glyph.left}

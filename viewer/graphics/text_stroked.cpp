@@ -18,8 +18,10 @@ namespace {
 // its advance, above and below the baseline. Used only to skip glyphs outside the clip rectangle.
 constexpr int kReachSide = 16, kReachUp = 32, kReachDown = 16;
 
-// Pixels added to a heavy font's pen width: scripts seed their fills near the edges of the
-// classic letters, and our letters stand a pixel or so from where those did.
+// Pixels added to a heavy font's pen width at its own size (size 4), and the least at any size:
+// scripts seed their fills near the edges of the classic letters, and ours stand a pixel or so
+// from where those did. Shapes part by more pixels the larger they are drawn, so the slack grows
+// with the character size above size 4.
 constexpr int kPenSlack = 3;
 
 // Hershey units by which vertical text sits lower than its width alone would put it.
@@ -34,31 +36,78 @@ struct Placement {
   int y(int a, int b) const { return vertical ? originY - a : originY + b; }
 };
 
+// Pixels along the text from the glyph's cell start to a point `h` Hershey units right of the
+// cell's origin: scaled, and narrowed when the glyph is wider than the font allows.
+int alongGlyph(const StrokeFont& font, const fontdata::HersheyGlyph& glyph, int h, int origin, const Scale& x) {
+  const int limit = font.maxInkWidth;
+  const int span = glyph.inkRight - glyph.inkLeft;
+  if (limit == 0 || span <= limit) return x.apply(h);
+  const int left = glyph.inkLeft - origin;
+  return x.apply(left) + (h - left) * limit * x.mul / (span * x.div);
+}
+
 // Hands each of one glyph's strokes to `segment` as a line between two placed points (a lone
-// point as a line of no length), its cell starting `start` pixels along the text.
+// point as a line of no length) with the number of its pen-down run, its cell starting `start`
+// pixels along the text.
 template <typename Segment>
 void forEachStroke(const StrokeFont& font, const fontdata::HersheyGlyph& glyph, int origin, int start,
                    const StrokeScale& scale, const Placement& place, Segment&& segment) {
   const int8_t* points = font.face->points + 2 * glyph.firstPoint;
   bool penDown = false;
-  int lastX = 0, lastY = 0;
+  int lastX = 0, lastY = 0, run = -1;
   for (int i = 0; i < glyph.pointCount; ++i) {
     if (points[2 * i] == fontdata::kPenUp) {
       penDown = false;
       continue;
     }
-    const int a = start + scale.x.apply(points[2 * i] - origin);
-    const int b = scale.y.apply(points[2 * i + 1] - kHersheyBaseline);
+    if (!penDown) ++run;
+    const int a = start + alongGlyph(font, glyph, points[2 * i] - origin, origin, scale.x);
+    const int b = scale.y.apply(points[2 * i + 1] - kHersheyBaseline + font.drop);
     const int px = place.x(a, b), py = place.y(a, b);
-    segment(penDown ? lastX : px, penDown ? lastY : py, px, py);
+    segment(penDown ? lastX : px, penDown ? lastY : py, px, py, run);
     penDown = true;
     lastX = px;
     lastY = py;
   }
 }
 
+// Hershey units across which a pen-down run is a dot (".", ":", the foot of "!").
+constexpr int kDotExtent = 2;
+
+// The glyph's pen-down runs that are dots, one bit each (the first 32 runs).
+uint32_t dotRuns(const StrokeFont& font, const fontdata::HersheyGlyph& glyph) {
+  const int8_t* points = font.face->points + 2 * glyph.firstPoint;
+  uint32_t dots = 0;
+  int run = -1, left = 0, right = 0, top = 0, bottom = 0;
+  const auto close = [&] {
+    if (run >= 0 && run < 32 && right - left <= kDotExtent && bottom - top <= kDotExtent) dots |= 1u << run;
+  };
+  bool penDown = false;
+  for (int i = 0; i < glyph.pointCount; ++i) {
+    const int x = points[2 * i], y = points[2 * i + 1];
+    if (x == fontdata::kPenUp) {
+      penDown = false;
+      continue;
+    }
+    if (!penDown) {
+      close();
+      ++run;
+      left = right = x;
+      top = bottom = y;
+    }
+    left = std::min(left, x);
+    right = std::max(right, x);
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
+    penDown = true;
+  }
+  close();
+  return dots;
+}
+
 struct Segment {
   int x1, y1, x2, y2;
+  bool solid;  // part of a dot, drawn filled
 };
 
 // True when (x, y) lies within radius of the segment (integer arithmetic, 64-bit products).
@@ -73,7 +122,9 @@ bool nearSegment(const Segment& s, int x, int y, int radius) {
 }
 
 // A heavy glyph: every stroke widened to a capsule of the given radius; only the edge of their
-// union is drawn, so the letter is hollow and closed. The mask covers the glyph's box only.
+// union is drawn, so the letter is hollow and closed, but the dots of signs are drawn whole, as
+// the classic heavy font's small marks are solid (scripts fill the dot of its "i"). The mask
+// covers the glyph's box only.
 template <typename Plot>
 void hollowGlyph(const std::vector<Segment>& segments, int radius, Plot&& plot) {
   if (segments.empty()) return;
@@ -93,7 +144,8 @@ void hollowGlyph(const std::vector<Segment>& segments, int radius, Plot&& plot) 
     const int y0 = std::min(s.y1, s.y2) - radius - top, y1 = std::max(s.y1, s.y2) + radius - top;
     for (int y = y0; y <= y1; ++y) {
       for (int x = x0; x <= x1; ++x) {
-        if (nearSegment(s, x + left, y + top, radius)) mask[static_cast<std::size_t>(y) * width + x] = 1;
+        auto& m = mask[static_cast<std::size_t>(y) * width + x];
+        if (m != 2 && nearSegment(s, x + left, y + top, radius)) m = s.solid ? 2 : 1;
       }
     }
   }
@@ -102,7 +154,10 @@ void hollowGlyph(const std::vector<Segment>& segments, int radius, Plot&& plot) 
   };
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      if (at(x, y) && !(at(x - 1, y) && at(x + 1, y) && at(x, y - 1) && at(x, y + 1))) plot(x + left, y + top);
+      const bool solid = mask[static_cast<std::size_t>(y) * width + x] == 2;
+      if (at(x, y) && (solid || !(at(x - 1, y) && at(x + 1, y) && at(x, y - 1) && at(x, y + 1)))) {
+        plot(x + left, y + top);
+      }
     }
   }
 }
@@ -137,7 +192,8 @@ void BgiDevice::drawStrokedText(const StrokeFont& font, int x, int y, std::strin
                : place.y(0, acrossHigh) < clip.top || place.y(0, acrossLow) > clip.bottom) {
     return;
   }
-  const int radius = font.outlineWidth == 0 ? 0 : (scale.x.apply(font.outlineWidth) + kPenSlack) / 2;
+  const int slack = std::max(kPenSlack, scale.size.apply(kPenSlack));
+  const int radius = font.outlineWidth == 0 ? 0 : (scale.x.apply(font.outlineWidth) + slack) / 2;
   std::vector<Segment> segments;
   int pen = 0;
   for (unsigned char c : text) {
@@ -153,12 +209,15 @@ void BgiDevice::drawStrokedText(const StrokeFont& font, int x, int y, std::strin
     const int origin = glyphCell(font, *glyph, c).origin;
     if (radius == 0) {
       forEachStroke(font, *glyph, origin, start, scale, place,
-                    [&plot](int x1, int y1, int x2, int y2) { rasterLine(x1, y1, x2, y2, plot); });
+                    [&plot](int x1, int y1, int x2, int y2, int) { rasterLine(x1, y1, x2, y2, plot); });
       continue;
     }
     segments.clear();
+    const uint32_t dots = isLetter(c) ? 0 : dotRuns(font, *glyph);  // the dots of i and j stay hollow
     forEachStroke(font, *glyph, origin, start, scale, place,
-                  [&segments](int x1, int y1, int x2, int y2) { segments.push_back({x1, y1, x2, y2}); });
+                  [&segments, dots](int x1, int y1, int x2, int y2, int run) {
+                    segments.push_back({x1, y1, x2, y2, run < 32 && ((dots >> run) & 1u) != 0});
+                  });
     hollowGlyph(segments, radius, plot);
   }
 }

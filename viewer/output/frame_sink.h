@@ -16,6 +16,9 @@ class FrameSink {
   // frame. No frame is built for a sink that says no.
   virtual bool wantsCommandFrame() { return false; }
   virtual void commandDrawn(const FrameView& /*frame*/) {}
+  // Asked after each commandDrawn: true when the user has asked the run to end (Esc, a closed
+  // window), so that a long script stops drawing at once.
+  virtual bool stopRequested() const { return false; }
   // The script of foundName is drawn to its end; the status line is not yet written.
   virtual void scriptDrawn(const FrameView& /*frame*/, std::string_view /*foundName*/) {}
   // The viewer is about to wait for a key: the screen as it stands, status line and prompt included.

@@ -11,6 +11,7 @@ namespace scenova {
 bool FileSource::open(const std::string& path) {
   close();
   fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  openError_ = fd_ < 0 ? errno : 0;
   ended_ = fd_ < 0;
   pos_ = end_ = block_.data();
   return fd_ >= 0;

@@ -20,6 +20,8 @@ class FileSource final : public ByteSource {
   // Opens for reading only; the file is never created, truncated or written.
   bool open(const std::string& path);
   void close();
+  // Why the last open failed (an errno value), 0 after a successful one.
+  int openError() const { return openError_; }
 
  protected:
   bool refill() override;
@@ -27,6 +29,7 @@ class FileSource final : public ByteSource {
  private:
   int fd_ = -1;
   bool ended_ = false;  // the real end or a read error was reached
+  int openError_ = 0;
   std::array<uint8_t, 16384> block_{};
 };
 

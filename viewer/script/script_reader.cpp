@@ -44,13 +44,13 @@ int readCommand(ByteSource& in, ArgumentBuffer& arguments, CommandSink& sink) {
 
 void readScript(ByteSource& in, ArgumentBuffer& arguments, CommandSink& sink) {
   int current = kLineFeed;  // so that an introducer in the very first byte counts
-  while (current != kEndOfFile) {
+  while (current != kEndOfFile && !sink.stopped()) {
     const int previous = current;
     current = in.next();
     const bool introducer = (current == '!' && isLineEnd(previous)) || current == 1 || current == 2;
     if (!introducer) continue;
     current = in.next();  // not itself tested as an introducer
-    while (current == kBar) current = readCommand(in, arguments, sink);
+    while (current == kBar && !sink.stopped()) current = readCommand(in, arguments, sink);
   }
 }
 

@@ -18,9 +18,11 @@ class CommandSink {
  public:
   virtual ~CommandSink() = default;
   virtual void command(const ScriptCommand& cmd) = 0;
+  // True when the reading should end after this command (the user asked the run to end).
+  virtual bool stopped() const { return false; }
 };
 
-// Reads the source to its end. Reader state starts afresh for every call.
+// Reads the source to its end, or until the sink says it has stopped. Reader state starts afresh for every call.
 void readScript(ByteSource& source, ArgumentBuffer& arguments, CommandSink& sink);
 
 }  // namespace scenova

@@ -16,14 +16,19 @@ class DrawingSink final : public CommandSink {
       : dispatch_(dispatch), ctx_(ctx), device_(device), frames_(frames) {}
   void command(const ScriptCommand& cmd) override {
     dispatchCommand(dispatch_, ctx_, cmd);
-    if (frames_ != nullptr && frames_->wantsCommandFrame()) frames_->commandDrawn(frameOf(device_));
+    if (frames_ != nullptr && frames_->wantsCommandFrame()) {
+      frames_->commandDrawn(frameOf(device_));
+      stopped_ = frames_->stopRequested();
+    }
   }
+  bool stopped() const override { return stopped_; }
 
  private:
   const DispatchTable& dispatch_;
   ViewerContext& ctx_;
   const bgi::BgiDevice& device_;
   FrameSink* frames_;
+  bool stopped_ = false;
 };
 
 void startGraphics(bgi::BgiDevice& device) {

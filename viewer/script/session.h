@@ -26,8 +26,8 @@ class Session {
   Session& operator=(const Session&) = delete;
 
   // One file: the per-file reset, every command of the source drawn (the sink is offered a frame
-  // after each), then the clipboard released. The source is read as it is: a script file is
-  // passed through the DOS text filter first.
+  // after each, and the drawing ends early when the sink asks the run to end), then the clipboard
+  // released. The source is read as it is: a script file is passed through the DOS text filter first.
   void drawFile(ByteSource& source, FrameSink& sink);
   void drawFile(ByteSource& source);
   // The commands of a source drawn over the screen as it stands: no reset, no release.

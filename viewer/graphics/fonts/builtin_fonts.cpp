@@ -12,16 +12,18 @@ using namespace fontdata;
 constexpr Spacing kFaceCells{kHersheySpacing, 0, {1, 1}, false, 0};
 
 // BOLD glyphs whose classic advance differs from their Hershey cell, fitted to the classic
-// screens where scripts fill inside each letter: "R" 20 units (its cell: 21; four of them at size 2
-// start 20 pixels apart), "w" 25 (22), "Y" 19 (18), "f" 9 (12), "I" 12 (8). With them every
+// screens where scripts fill inside each letter: four "R" at size 2 start 20 pixels apart, "w"
+// steps 25 pixels at size 2, "Y" 17 at size 1, "f" and "I" 13 and 18 at size 4. With them every
 // script's fill seed lands inside its letter (at size 4, at least 3 pixels in); a letter that
 // drifts by a pixel or two puts a seed on its edge or outside it.
-constexpr std::array<GlyphAdvance, 5> kBoldAdvances = {{{'I', 12}, {'R', 20}, {'Y', 19}, {'f', 9}, {'w', 25}}};
+constexpr std::array<GlyphFit, 5> kBoldFits = {{{'I', 18}, {'R', 30}, {'Y', 29}, {'f', 13}, {'w', 38}}};
 
 // Advances fitted to the classic screens: the ink of every stroked-font word in the art corpus
 // whose text stands clear was split into glyphs and set against ours, and the steps from glyph
 // to glyph give these figures (pixels at size 4; each seen at least twice, or at several sizes).
-// LITT sets nearly every glyph 6 pixels apart, the narrow ones closer.
+// LITT sets nearly every glyph 6 pixels apart, the narrow ones closer, and draws every glyph in
+// one box: at size 7 its "C", "m" and "p" are all 9 pixels wide, as its "o" (hence the ink limit
+// of 14 units; 12-14 fit the screens alike, 14 the half of them it was fitted on best).
 constexpr std::array<GlyphFit, 6> kLittFits = {{{'i', 5}, {'t', 5}, {'f', 5}, {'l', 5}, {'\'', 4}, {'.', 4}}};
 // SANS sets its figures and "-" 22 pixels apart (seen at sizes 1 and 2), every glyph's strokes
 // starting where its cell does.
@@ -54,6 +56,9 @@ constexpr std::array<GlyphFit, 11> kLcomFits = {{{'.', 8},
                                                  {'8', 23, 1},
                                                  {'9', 23, 1}}};
 
+// BOLD's strokes sit a unit below the face's baseline and LITT's a unit above it, LITT's a unit
+// right of its cells' start, as their letters do on the classic screens (each fitted on half of
+// them, and holding on the other half).
 // Caps are 21 Hershey units high; the classic fonts share that height except LITT (6 units),
 // EURO (42: 25 pixels at size 1, the font sample screen shows, across as well as along the
 // text) and BOLD (40), hence their vertical scales. The horizontal scales and spacings
@@ -62,15 +67,15 @@ constexpr std::array<GlyphFit, 11> kLcomFits = {{{'.', 8},
 // same width.
 const std::array<StrokeFont, kStrokedFontCount> kFonts = {{
     {{"TRIP"}, &kRowmant, {20, 21}, {1, 1}, 30, {3, 0, {1, 1}, true, 0}, 0},
-    {{"LITT"}, &kRowmans, {1, 3}, {6, 21}, 32, {18, 0, {0, 1}, false, 18}, 0, {}, kLittFits},
-    {{"SANS"}, &kFutural, {22, 21}, {1, 1}, 32, {5, 0, {1, 1}, false, 15}, 0, {}, kSansFits},
-    {{"GOTH"}, &kGothiceng, {15, 14}, {1, 1}, 32, {1, 0, {1, 1}, true, 0}, 0, {}, kGothFits},
+    {{"LITT"}, &kRowmans, {1, 3}, {6, 21}, 32, {18, 1, {0, 1}, false, 18}, 0, kLittFits, 14, -1},
+    {{"SANS"}, &kFutural, {22, 21}, {1, 1}, 32, {5, 0, {1, 1}, false, 15}, 0, kSansFits},
+    {{"GOTH"}, &kGothiceng, {15, 14}, {1, 1}, 32, {1, 0, {1, 1}, true, 0}, 0, kGothFits},
     {{"SCRI"}, &kScripts, {41, 42}, {1, 1}, 37, kFaceCells, 0},
-    {{"SIMP"}, &kRowmans, {20, 21}, {1, 1}, 35, {4, 0, {1, 1}, false, 0}, 0, {}, kSimpFits},
+    {{"SIMP"}, &kRowmans, {20, 21}, {1, 1}, 35, {4, 0, {1, 1}, false, 0}, 0, kSimpFits},
     {{"TSCR"}, &kTimesib, {1, 1}, {1, 1}, 31, {2, 0, {1, 1}, false, 0}, 0},
-    {{"LCOM"}, &kTimesr, {1, 1}, {1, 1}, 35, {5, 0, {1, 1}, false, 18}, 0, {}, kLcomFits},
+    {{"LCOM"}, &kTimesr, {1, 1}, {1, 1}, 35, {5, 0, {1, 1}, false, 18}, 0, kLcomFits},
     {{"EURO"}, &kRowmans, {34, 21}, {2, 1}, 28, kFaceCells, 0},
-    {{"BOLD"}, &kFutural, {3, 2}, {30, 21}, 38, kFaceCells, 5, kBoldAdvances},
+    {{"BOLD"}, &kFutural, {3, 2}, {30, 21}, 38, kFaceCells, 5, kBoldFits, 0, 1},
 }};
 
 }  // namespace

@@ -32,16 +32,9 @@ struct Spacing {
 
 inline constexpr int8_t kHersheySpacing = -1;
 
-// A glyph whose classic advance differs from its Hershey cell: the advance in Hershey units,
-// measured on the classic screens. It replaces whatever the spacing rule gives.
-struct GlyphAdvance {
-  char c;
-  int8_t advance;
-};
-
 // A glyph placed as the classic screens show it: its advance in pixels at the font's own size
-// (size 4), scaled by the character size alone, and how many Hershey units further right than
-// the spacing rule puts them its strokes start.
+// (size 4), scaled by the character size alone, replacing whatever the spacing rule gives, and how
+// many Hershey units further right than the spacing rule puts them its strokes start.
 struct GlyphFit {
   char c;
   int8_t advance;
@@ -59,8 +52,12 @@ struct StrokeFont {
   // text_stroked.cpp), and drawn as hollow outlines (scripts fill the letters with floodfill).
   // 0 draws the strokes as thin lines.
   int16_t outlineWidth;
-  std::span<const GlyphAdvance> advances{};  // glyphs set at their own measured advance
   std::span<const GlyphFit> fits{};  // glyphs placed by figures fitted to the classic screens
+  // Hershey units the strokes of a glyph may span across the text; a wider glyph is narrowed to
+  // it about its left edge (fonts whose glyphs all share one box). 0: no limit.
+  int8_t maxInkWidth = 0;
+  // Hershey units the strokes sit below the face's own baseline.
+  int8_t drop = 0;
 };
 
 // The multiplier and divisor of each character size (index 1-10) for stroked fonts; size 4 is

@@ -23,9 +23,10 @@ struct HersheyGlyph {
   int8_t inkLeft, inkRight;
 };
 
-// A face covers the printable ASCII characters 32 to 126.
+// A face covers characters 32 to 255 of the PC's code page: the printable ASCII characters, 127
+// without strokes, and 128-255 composed at build time.
 inline constexpr int kFaceFirstChar = 32;
-inline constexpr int kFaceGlyphCount = 95;
+inline constexpr int kFaceGlyphCount = 224;
 
 struct HersheyFace {
   const HersheyGlyph* glyphs;  // kFaceGlyphCount entries

@@ -6,6 +6,8 @@ set(SCENOVA_CONSOLE_FONT /usr/share/consolefonts/Uni2-VGA8.psf.gz CACHE FILEPATH
     "PSF1 8x8 console font with a Unicode table (Debian console-setup-linux)")
 set(SCENOVA_HERSHEY_DIR /usr/share/hershey-fonts CACHE PATH
     "Directory of Hershey .jhf faces (Debian hershey-fonts-data)")
+# Characters 128-255 take their Greek letters and mathematical signs from these two faces.
+set(SCENOVA_FONT_EXTRA_FACES greeks mathlow)
 set(SCENOVA_FONT_FACES rowmant rowmans futural futuram gothiceng scripts timesi timesib timesr timesrb
     rowmand)
 
@@ -14,7 +16,7 @@ target_include_directories(fontgen PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(fontgen PRIVATE ZLIB::ZLIB)
 
 set(_face_files)
-foreach(face ${SCENOVA_FONT_FACES})
+foreach(face ${SCENOVA_FONT_EXTRA_FACES} ${SCENOVA_FONT_FACES})
   list(APPEND _face_files ${SCENOVA_HERSHEY_DIR}/${face}.jhf)
 endforeach()
 
@@ -22,7 +24,8 @@ set(_font_data ${CMAKE_CURRENT_BINARY_DIR}/generated/font_data.cpp)
 add_custom_command(
   OUTPUT ${_font_data}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/generated
-  COMMAND fontgen ${_font_data} ${SCENOVA_CONSOLE_FONT} ${SCENOVA_HERSHEY_DIR} ${SCENOVA_FONT_FACES}
+  COMMAND fontgen ${_font_data} ${SCENOVA_CONSOLE_FONT} ${SCENOVA_HERSHEY_DIR} ${SCENOVA_FONT_EXTRA_FACES}
+          ${SCENOVA_FONT_FACES}
   DEPENDS fontgen ${SCENOVA_CONSOLE_FONT} ${_face_files}
   COMMENT "Generating font data"
   VERBATIM)

@@ -5,6 +5,7 @@
 #include <libdeflate.h>
 #include <png.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -117,9 +118,11 @@ bool writePng(const std::string& path, const Framebuffer& screen, const palettet
   const Encoded png = encode(screen, palette);
   if (png.size == 0) return fail(error, "out of memory");
   File file(std::fopen(path.c_str(), "wb"));
-  if (!file) return fail(error, "cannot create " + path);
-  if (std::fwrite(png.bytes.get(), 1, png.size, file.get()) != png.size || std::fflush(file.get()) != 0)
-    return fail(error, "cannot write " + path);
+  if (!file) return fail(error, std::strerror(errno));
+  // A full disk may show only when the last block goes out, at the flush or the close.
+  if (std::fwrite(png.bytes.get(), 1, png.size, file.get()) != png.size || std::fflush(file.get()) != 0 ||
+      std::fclose(file.release()) != 0)
+    return fail(error, std::strerror(errno));
   return true;
 }
 

@@ -1,8 +1,11 @@
 // The --png output: no window and no waiting. Each file's picture, as its script left it before
-// the status line, becomes DIR/NAME.png, NAME being the found name without its extension.
+// the status line, becomes DIR/NAME.png, NAME being the found name without its extension; names
+// that differ only in their extension keep it (DIR/NAME.EXT.png), so that no picture overwrites another.
 #pragma once
 
 #include <ostream>
+#include <set>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,11 +21,21 @@ class PngOutput final : public FrameSink {
   // Failures to write a picture are reported on errors, one line each; the run goes on.
   PngOutput(std::string directory, std::ostream& errors);
 
+  // Called with every found name of the run before the first picture: decides which names keep
+  // their extension.
+  void planNames(std::span<const std::string> foundNames);
+  // The picture's file name (no directory) for a found name.
+  std::string pictureName(const std::string& foundName) const;
+
   void scriptDrawn(const FrameView& frame, std::string_view foundName) override;
+  // True once a picture could not be written.
+  bool anyFailed() const { return failed_; }
 
  private:
   std::string directory_;
   std::ostream& errors_;
+  std::set<std::string> keepExtension_;  // found names, as found
+  bool failed_ = false;
 };
 
 }  // namespace scenova

@@ -13,6 +13,7 @@ namespace scenova {
 namespace {
 
 constexpr uint64_t kPresentIntervalMs = 30;
+constexpr uint64_t kEventIntervalMs = 5;  // how soon Esc or a close is seen while a script draws
 constexpr int kAspectWidth = 4, kAspectHeight = 3;
 
 // The largest 4:3 rectangle that fits the output, centred.
@@ -34,6 +35,10 @@ bool displayReachable(std::string* error) {
   // Only X11 is there to try: spare the other drivers' attempts (and their messages).
   if (std::getenv("SDL_VIDEODRIVER") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  // A 640 x 350 picture needs no OpenGL. Without it no GL driver (Mesa, LLVM and their threads) is
+  // loaded, and none has to be torn down when the window closes: that took most of the time from the
+  // close to the end of the process. The window's pixels go to X directly (a software renderer).
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     *error = SDL_GetError();
     return false;
@@ -57,7 +62,7 @@ std::unique_ptr<WindowOutput> WindowOutput::open(std::string* error) {
   const bool roomy = SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.h >= 800;
   display->window_ = SDL_CreateWindow("Scenova", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, roomy ? 960 : 640,
                                       roomy ? 720 : 480, SDL_WINDOW_RESIZABLE);
-  if (display->window_ != nullptr) display->renderer_ = SDL_CreateRenderer(display->window_, -1, 0);
+  if (display->window_ != nullptr) display->renderer_ = SDL_CreateRenderer(display->window_, -1, SDL_RENDERER_SOFTWARE);
   if (display->renderer_ != nullptr)
     display->texture_ = SDL_CreateTexture(display->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                           kFrameWidth, kFrameHeight);
@@ -125,13 +130,24 @@ bool WindowOutput::handle(const SDL_Event& event) {
   return false;
 }
 
-// Shown now and then while drawing; keys typed meanwhile are kept for the next wait.
-bool WindowOutput::wantsCommandFrame() { return SDL_GetTicks64() - lastPresentMs_ >= kPresentIntervalMs; }
+// Shown now and then while drawing; keys typed meanwhile are kept for the next wait. The events
+// are looked at more often than the screen is shown: an Esc among them stops the drawing and the
+// run (only here: an Esc read at a wait is that wait's answer). The clock is read every command.
+bool WindowOutput::wantsCommandFrame() {
+  const uint64_t now = SDL_GetTicks64();
+  if (now - lastEventsMs_ >= kEventIntervalMs) {
+    lastEventsMs_ = now;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      handle(event);
+      if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) escapeWhileDrawing_ = true;
+    }
+  }
+  return stopRequested() || now - lastPresentMs_ >= kPresentIntervalMs;  // a stop is asked after a frame
+}
 
 void WindowOutput::commandDrawn(const FrameView& frame) {
-  SDL_Event event;
-  while (SDL_PollEvent(&event)) handle(event);
-  present(frame);
+  if (!stopRequested()) present(frame);
 }
 
 void WindowOutput::scriptDrawn(const FrameView& /*frame*/, std::string_view foundName) {

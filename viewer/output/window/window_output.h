@@ -25,6 +25,7 @@ class WindowOutput final : public FrameSink, public KeySource {
 
   bool wantsCommandFrame() override;
   void commandDrawn(const FrameView& frame) override;
+  bool stopRequested() const override { return closed_ || escapeWhileDrawing_; }
   void scriptDrawn(const FrameView& frame, std::string_view foundName) override;
   void waitingForKey(const FrameView& frame) override;
   int readKey() override;
@@ -41,7 +42,9 @@ class WindowOutput final : public FrameSink, public KeySource {
   SDL_Texture* texture_ = nullptr;
   std::deque<uint8_t> keys_;
   bool closed_ = false;
+  bool escapeWhileDrawing_ = false;  // Esc ends the run at once, not at the next wait
   uint64_t lastPresentMs_ = 0;
+  uint64_t lastEventsMs_ = 0;
 };
 
 }  // namespace scenova

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# `make install` and `make uninstall` into a scratch DESTDIR, for two prefixes: the two programs and their
+# manual pages land where man finds them, the pages render without a single groff warning, and uninstall
+# leaves no file behind.
+# Usage: install_test.sh SOURCE_DIR BUILD_DIR
+set -euo pipefail
+source_dir=$1
+build_dir=$2
+export LC_ALL=C.UTF-8 MANWIDTH=80
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+for prefix in /usr/local /opt/scenova; do
+  destdir="$scratch/root${prefix//\//_}"
+  root="$destdir$prefix"
+  # What `make install` does once the programs are built (the build folder is the suite's own: the test
+  # must not configure it again while the other tests run).
+  DESTDIR="$destdir" cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+
+  for program in scenova tidyans; do
+    [ -x "$root/bin/$program" ] || fail "$prefix: bin/$program is not installed"
+    version=$("$root/bin/$program" --version)
+    [ "$version" = "$program 0.1.0" ] || fail "$prefix: $program --version says '$version'"
+
+    page="$root/share/man/man1/$program.1"
+    [ -f "$page" ] || fail "$prefix: the page $program(1) is not installed"
+    # man finds it by its name in the installed tree.
+    found=$(MANPATH="$root/share/man" man -w "$program")
+    [ "$found" = "$page" ] || fail "$prefix: man -w $program gives '$found'"
+    # Rendered by man, then by groff itself, with every warning on: not one may come.
+    warnings=$( { man --warnings=w -E UTF-8 -l "$page" >"$scratch/$program.txt"; } 2>&1)
+    [ -z "$warnings" ] || fail "$program(1) rendered by man -l: $warnings"
+    warnings=$(groff -man -ww -z -Tutf8 "$page" 2>&1)
+    [ -z "$warnings" ] || fail "$program(1) rendered by groff: $warnings"
+    for section in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" FILES EXAMPLES; do
+      grep -qx "$section" "$scratch/$program.txt" || fail "$program(1) has no section $section"
+    done
+  done
+
+  make --no-print-directory -s -C "$source_dir" uninstall DESTDIR="$destdir" PREFIX="$prefix" >/dev/null
+  left=$(find "$destdir" ! -type d)
+  [ -z "$left" ] || fail "$prefix: uninstall left $left"
+done
+echo "install and uninstall: both programs and both pages, for /usr/local and /opt/scenova"
