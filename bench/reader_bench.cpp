@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_corpus.h"
 #include "viewer/dos/dos_text_filter.h"
 #include "viewer/script/file_source.h"
 #include "viewer/script/script_reader.h"
@@ -91,14 +92,13 @@ void BM_ReadCorpusFilesAsDosText(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadCorpusFilesAsDosText);
 
+// Each file as the program draws it: through the DOS text filter (the raw bytes would draw other
+// pictures), then the status line, whose state the next file meets.
 void BM_ReadAndDrawCorpus(benchmark::State& state) {
   if (!haveCorpus(state)) return;
-  scenova::Session session(".");
+  bench_corpus::HeadlessViewer viewer;
   for (auto _ : state) {
-    for (const Script& s : corpus()) {
-      scenova::MemorySource source(s.bytes);
-      session.drawFile(source);
-    }
+    for (const auto& s : bench_corpus::corpus()) viewer.draw(s);
   }
   report(state);
 }

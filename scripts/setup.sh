@@ -6,7 +6,7 @@ set -euo pipefail
 
 run_packages=(
   cmake g++ make pkg-config
-  libpng-dev zlib1g-dev libsdl2-dev
+  libpng-dev zlib1g-dev libdeflate-dev libsdl2-dev libgif-dev
   hershey-fonts-data console-setup-linux
 )
 test_packages=(

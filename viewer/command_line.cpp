@@ -30,10 +30,13 @@ Options parseCommandLine(int argc, const char* const* argv) {
       options.pngDirectory = std::string(arg.substr(6));
     } else if (arg == "--png" || arg == "--png=") {
       options.error = "--png needs a directory";
+    } else if (std::string error; parseViewOption(argc, argv, &i, &options.view, &error)) {
+      if (options.error.empty()) options.error = error;
     } else if (options.error.empty()) {
       options.error = "unknown option " + std::string(arg);
     }
   }
+  if (options.error.empty()) options.error = viewOptionConflict(options.view, options.pngDirectory.has_value());
   return options;
 }
 
@@ -45,19 +48,20 @@ std::string usageText() {
 }
 
 std::string helpText() {
-  return "Usage: scenova [--extended] [--png DIR] MASK...\n"
+  return "Usage: scenova [OPTIONS] MASK...\n"
          "Shows every RIPscrip script matching the DOS file masks (drive, directory, * and ?; a plain\n"
          "file name matches itself), mask after mask in the order given, as an EGA screen of 640 x 350\n"
          "showed them. At each picture: Esc ends (also while it is being drawn); Delete asks\n"
          "\"Delete file? [Y/n]\" (only y, Y or Enter erase the file shown); any other key goes on.\n"
          "\n"
          "Options:\n"
-         "  --extended  draw as the later RIPscrip terminals did: polylines (l), the reset (*), text\n"
-         "              windows and plain text with ANSI colours, text blocks, mouse regions\n"
-         "  --png DIR   no window and no waiting: write each file's picture to DIR/NAME.png, or to\n"
-         "              DIR/NAME.EXT.png when two found names differ only in their extension\n"
-         "  --help      show this text\n"
-         "  --version   show the version\n"
+         "  --extended     draw as the later RIPscrip terminals did: polylines (l), the reset (*),\n"
+         "                 text windows and plain text with ANSI colours, text blocks, mouse regions\n"
+         "  --png DIR      no window and no waiting: write each file's picture to DIR/NAME.png, or to\n"
+         "                 DIR/NAME.EXT.png when two found names differ only in their extension\n" +
+         viewOptionsHelp() +
+         "  --help         show this text\n"
+         "  --version      show the version\n"
          "\n"
          "Exit status: 0; 1 with --png when a mask matched no file, a file could not be opened or a\n"
          "picture could not be written; 2 when the command line is wrong or no display is available.\n";

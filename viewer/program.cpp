@@ -6,10 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "viewer/app/credits_run.h"
 #include "viewer/app/file_loop.h"
 #include "viewer/command_line.h"
 #include "viewer/extended/extended_dispatch.h"
+#include "viewer/output/frame_of.h"
+#include "viewer/output/gif/gif_output.h"
+#include "viewer/output/modem/modem_line.h"
 #include "viewer/output/png/png_output.h"
+#include "viewer/output/scale/scaled_png_output.h"
+#include "viewer/output/sink_list.h"
+#include "viewer/output/term/term_output.h"
 #include "viewer/output/window/window_output.h"
 
 namespace scenova {
@@ -19,7 +26,8 @@ namespace {
 constexpr int kRunFailed = 1;
 constexpr int kUsageError = 2;
 
-// Where the pictures go and where the keys come from: the window both, or PNG files and no waiting.
+// Where the pictures go and where the keys come from: the window or the terminal both, or
+// picture files and no waiting.
 struct Output {
   std::unique_ptr<FrameSink> frames;
   std::unique_ptr<KeySource> keys;
@@ -34,24 +42,58 @@ std::string quoted(const std::vector<std::string>& masks) {
   return text;
 }
 
-Output openOutput(const Options& options, std::ostream& err) {
+bool usableFolder(const std::string& folder, std::string_view kind, std::ostream& err) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec || !std::filesystem::is_directory(folder)) {
+    err << "scenova: cannot use " << folder << " as the folder for " << kind << " files\n";
+    return false;
+  }
+  return true;
+}
+
+Output exportOutput(const Options& options, const Session& session, const ModemClock& clock, std::ostream& err) {
+  const ViewOptions& view = options.view;
+  const PictureSize size = exportSize(view.scale.value_or(1), view.aspect);
+  auto sinks = std::make_unique<SinkList>();
+  PngOutput* png = nullptr;
   if (options.pngDirectory) {
-    std::error_code ec;
-    std::filesystem::create_directories(*options.pngDirectory, ec);
-    if (ec || !std::filesystem::is_directory(*options.pngDirectory)) {
-      err << "scenova: cannot use " << *options.pngDirectory << " as the folder for PNG files\n";
+    if (!usableFolder(*options.pngDirectory, "PNG", err)) return {};
+    auto pictures = view.scale || view.aspect
+                        ? std::make_unique<PngOutput>(*options.pngDirectory, err, scaledPngWriter(size))
+                        : std::make_unique<PngOutput>(*options.pngDirectory, err);
+    pictures->planNames(matchedNames(options.masks));
+    png = pictures.get();
+    sinks->add(std::move(pictures));
+  }
+  if (view.gifDirectory) {
+    if (!usableFolder(*view.gifDirectory, "GIF", err)) return {};
+    sinks->add(std::make_unique<GifOutput>(*view.gifDirectory, size, view.baud.value_or(kDefaultGifBaud), clock,
+                                           rgbOf(session.startPalette()), err));
+  }
+  Output files{std::move(sinks), std::make_unique<NoWaitKeys>()};
+  files.keySource = files.keys.get();
+  files.png = png;
+  return files;
+}
+
+Output openOutput(const Options& options, const Session& session, const ModemClock& clock, std::ostream& err) {
+  const ViewOptions& view = options.view;
+  if (options.pngDirectory || view.gifDirectory) return exportOutput(options, session, clock, err);
+  std::string error;
+  if (view.term != TermMode::kOff) {
+    const TermDrawing drawing = view.term == TermMode::kSixel    ? TermDrawing::kSixel
+                                : view.term == TermMode::kBlocks ? TermDrawing::kBlocks
+                                                                 : TermDrawing::kAsk;
+    auto terminal = TermOutput::open(drawing, &error);
+    if (!terminal) {
+      err << "scenova: --term needs a terminal (" << error << ")\n";
       return {};
     }
-    auto pictures = std::make_unique<PngOutput>(*options.pngDirectory, err);
-    pictures->planNames(matchedNames(options.masks));
-    PngOutput* pngOutput = pictures.get();
-    Output png{std::move(pictures), std::make_unique<NoWaitKeys>()};
-    png.keySource = png.keys.get();
-    png.png = pngOutput;
-    return png;
+    KeySource* keys = terminal.get();
+    return Output{std::move(terminal), nullptr, keys};
   }
-  std::string error;
-  auto window = WindowOutput::open(&error);
+  auto window = WindowOutput::open({view.scale, view.fullscreen, view.baud.value_or(0), &clock}, &error);
   if (!window) {
     err << "scenova: no display available (" << error << "); to export the pictures instead, run: scenova --png DIR"
         << quoted(options.masks) << "\n";
@@ -81,19 +123,25 @@ int runScenova(int argc, const char* const* argv, std::ostream& out, std::ostrea
     out << usageText();
     return 0;
   }
-  Output output = openOutput(options, err);
-  if (!output.frames) return kUsageError;
+  if (options.view.info) {
+    const int16_t count = printCredits(options.masks, out);
+    out << count << " file(s) found" << std::endl;
+    return 0;
+  }
   RunSummary summary;
+  bool pngIncomplete = false;
   {
     // Icons are looked up in the current directory.
     Session session(".", options.extended ? extendedDispatch() : reportingDispatch());
+    ModemClock clock;
+    Output output = openOutput(options, session, clock, err);
+    if (!output.frames) return kUsageError;
     output.keySource->reportMouse(options.extended);
-    summary = viewMatchingFiles(session, options.masks, *output.frames, *output.keySource, err);
-  }
-  // An unattended export must not pass for complete when a picture is missing.
-  const bool pngIncomplete =
-      output.png != nullptr && (output.png->anyFailed() || summary.unopened > 0 || !summary.unmatchedMasks.empty());
-  output = {};  // the window closes before the summary, as the text screen came back
+    summary = viewMatchingFiles(session, options.masks, *output.frames, *output.keySource, err, &clock);
+    // An unattended export must not pass for complete when a picture is missing.
+    pngIncomplete = output.png != nullptr &&
+                    (output.png->anyFailed() || summary.unopened > 0 || !summary.unmatchedMasks.empty());
+  }  // the window closes before the summary, as the text screen came back
   out << summary.fileCount << " file(s) found" << std::endl;
   return pngIncomplete ? kRunFailed : 0;
 }

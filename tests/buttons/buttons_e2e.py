@@ -16,7 +16,7 @@ import zlib
 
 
 def read_indexed_png(path):
-    """Colour indices of an 8-bit indexed PNG, as rows of bytes (the writer's own format)."""
+    """Colour indices of a 4- or 8-bit indexed PNG, as rows of bytes, one a pixel."""
     data = open(path, "rb").read()
     pos, idat, width, height = 8, b"", 0, 0
     while pos < len(data):
@@ -25,13 +25,14 @@ def read_indexed_png(path):
         pos += 12 + length
         if kind == b"IHDR":
             width, height, depth, colour_type = struct.unpack(">IIBB", body[:10])
-            assert depth == 8 and colour_type == 3, "expected an 8-bit indexed picture"
+            assert depth in (4, 8) and colour_type == 3, "expected a 4- or 8-bit indexed picture"
         elif kind == b"IDAT":
             idat += body
-    raw, rows, prev = zlib.decompress(idat), [], bytearray(width)
+    stride = (width * depth + 7) // 8
+    raw, rows, prev = zlib.decompress(idat), [], bytearray(stride)
     for y in range(height):
-        kind, line = raw[y * (width + 1)], bytearray(raw[y * (width + 1) + 1:(y + 1) * (width + 1)])
-        for x in range(width):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for x in range(stride):
             a = line[x - 1] if x else 0
             b, c = prev[x], (prev[x - 1] if x else 0)
             if kind == 1:
@@ -43,8 +44,10 @@ def read_indexed_png(path):
             elif kind == 4:
                 pa, pb, pc = abs(b - c), abs(a - c), abs(a + b - 2 * c)
                 line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append(bytes(line))
         prev = line
+        if depth == 4:
+            line = bytearray(line[x // 2] >> (0 if x % 2 else 4) & 15 for x in range(width))
+        rows.append(bytes(line))
     return rows
 
 

@@ -29,7 +29,7 @@ def check(condition, message):
 
 
 def read_png(path):
-    """An 8-bit indexed PNG as (rows of palette indices, palette as RGB triples)."""
+    """A 4- or 8-bit indexed PNG as (rows of palette indices, palette as RGB triples)."""
     data = open(path, "rb").read()
     check(data[:8] == b"\x89PNG\r\n\x1a\n", f"{path} is not a PNG")
     pos, idat, palette, width, height = 8, b"", [], 0, 0
@@ -39,17 +39,18 @@ def read_png(path):
         pos += 12 + length
         if kind == b"IHDR":
             width, height, depth, colour = struct.unpack(">IIBB", body[:10])
-            check(depth == 8 and colour == 3, f"{path}: not 8-bit indexed")
+            check(depth in (4, 8) and colour == 3, f"{path}: not 4- or 8-bit indexed")
         elif kind == b"PLTE":
             palette = [tuple(body[i:i + 3]) for i in range(0, len(body), 3)]
         elif kind == b"IDAT":
             idat += body
     raw = zlib.decompress(idat)
-    rows, previous = [], bytearray(width)
+    stride = (width * depth + 7) // 8
+    rows, previous = [], bytearray(stride)
     for y in range(height):
-        line = raw[y * (width + 1):(y + 1) * (width + 1)]
+        line = raw[y * (stride + 1):(y + 1) * (stride + 1)]
         kind, row = line[0], bytearray(line[1:])
-        for x in range(width):
+        for x in range(stride):
             a = row[x - 1] if x else 0
             b = previous[x]
             c = previous[x - 1] if x else 0
@@ -63,8 +64,10 @@ def read_png(path):
                 p = a + b - c
                 pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
                 row[x] = (row[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append(bytes(row))
         previous = row
+        if depth == 4:
+            row = bytearray(row[x // 2] >> (0 if x % 2 else 4) & 15 for x in range(width))
+        rows.append(bytes(row))
     return rows, palette
 
 

@@ -26,6 +26,7 @@ struct Loop {
   FrameSink& frames;
   KeySource& keys;
   std::ostream& errors;
+  ModemClock* clock;
   RunSummary summary;
 
   // The screen is shown as it stands, then one key is read.
@@ -40,6 +41,7 @@ struct Loop {
 // is read, so that its scan code does not answer the next wait.
 Next confirmDelete(Loop& loop, const std::string& path) {
   drawDeletePrompt(loop.session.device());
+  loop.frames.deletePromptDrawn();
   const int answer = loop.readKey();
   if (answer == kKeysClosed) return Next::kStop;  // a closed window leaves, deleting nothing
   if (answer == keys::kExtended && loop.readKey() == kKeysClosed) return Next::kStop;
@@ -101,7 +103,11 @@ Next showFile(Loop& loop, const DosSearch& search) {
   DosTextFilter text(file);
   ExtendedState& extended = loop.session.context().extended;
   stampFile(extended, path);
-  loop.session.drawFile(text, loop.frames);
+  CountingSource counted(text);
+  if (loop.clock != nullptr) loop.clock->follow(&counted);
+  loop.frames.fileStarted(search.foundName(), path);
+  loop.session.drawFile(counted, loop.frames);
+  if (loop.clock != nullptr) loop.clock->follow(nullptr);
   noteExtendedUsage(loop, search.foundName());
   if (loop.frames.stopRequested()) return Next::kStop;  // Esc or a closed window while drawing
   loop.frames.scriptDrawn(loop.session.frame(), search.foundName());
@@ -127,8 +133,8 @@ Next viewMask(Loop& loop, const std::string& mask) {
 }  // namespace
 
 RunSummary viewMatchingFiles(Session& session, std::span<const std::string> masks, FrameSink& frames, KeySource& keys,
-                             std::ostream& errors) {
-  Loop loop{session, frames, keys, errors, {}};
+                             std::ostream& errors, ModemClock* clock) {
+  Loop loop{session, frames, keys, errors, clock, {}};
   for (const std::string& mask : masks)
     if (viewMask(loop, mask) == Next::kStop) break;
   return loop.summary;

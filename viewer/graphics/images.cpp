@@ -1,30 +1,54 @@
 // Image blocks: imagesize, getimage and putimage in the four-plane ImageBlock layout.
 // A block holds width - 1 and height - 1 (16-bit, little-endian), then per row four bit-plane
 // strips (colour bits 8, 4, 2, 1), each ceil(width / 8) bytes, most significant bit leftmost.
+// Both copies work eight pixels at a time: one strip byte per plane against one 64-bit word of
+// eight screen bytes (see pixel_word.h).
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
 #include "viewer/graphics/bgi_device.h"
+#include "viewer/graphics/pixel_word.h"
 
 namespace bgi {
 namespace {
 
 constexpr std::size_t kHeaderBytes = 4;
-constexpr int kPlaneBits[4] = {8, 4, 2, 1};
 
 // Bytes of the header and pixel rows of a width x height block (without the spare word).
 std::size_t blockBytes(int width, int height) {
   return kHeaderBytes + static_cast<std::size_t>(height) * 4 * static_cast<std::size_t>((width + 7) / 8);
 }
 
-uint8_t combine(uint8_t dst, uint8_t src, int16_t op) {
-  switch (op) {
-    case OP_XOR: return dst ^ src;
-    case OP_OR: return dst | src;
-    case OP_AND: return dst & src;
-    case OP_NOT: return static_cast<uint8_t>(~src & 0x0F);
-    default: return src;
+// The eight pixels of a screen row from column x on (n of them, the rest 0); columns off the
+// screen, and every column of a row off the screen, read as colour 0.
+uint64_t readGroup(const Framebuffer& screen, int x, int y, int n) {
+  if (y < 0 || y > kMaxY) return 0;
+  const uint8_t* row = &screen.pixels[static_cast<std::size_t>(y) * kScreenWidth];
+  if (n == 8 && x >= 0 && x + 7 <= kMaxX) return loadPixelWord(row + x);
+  uint64_t word = 0;
+  for (int i = 0; i < n; ++i) {
+    if (x + i >= 0 && x + i <= kMaxX) word |= static_cast<uint64_t>(row[x + i]) << (8 * i);
+  }
+  return word;
+}
+
+// The rows of a block onto the screen, every pixel on it; combine(dst, src) works on whole words.
+template <typename Combine>
+void putRows(Framebuffer& screen, int ax0, int ay0, int width, int rows, const uint8_t* strips, Combine combine) {
+  const int stripBytes = (width + 7) / 8;
+  for (int r = 0; r < rows; ++r, strips += 4 * stripBytes) {
+    uint8_t* dst = &screen.pixels[static_cast<std::size_t>(ay0 + r) * kScreenWidth + ax0];
+    for (int g = 0; g < stripBytes; ++g, dst += 8) {
+      const uint64_t src = planesToPixels(strips[g], strips[stripBytes + g], strips[2 * stripBytes + g],
+                                          strips[3 * stripBytes + g]);
+      const int n = std::min(8, width - 8 * g);
+      if (n == 8) {
+        storePixelWord(dst, combine(loadPixelWord(dst), src));
+      } else {
+        storePixels(dst, n, combine(loadPixels(dst, n), src));
+      }
+    }
   }
 }
 
@@ -49,44 +73,36 @@ void BgiDevice::getimage(int16_t left, int16_t top, int16_t right, int16_t botto
   block[3] = static_cast<uint8_t>(h1 >> 8);
   const int stripBytes = (width + 7) / 8;
   uint8_t* out = block.data() + kHeaderBytes;
-  for (int r = 0; r < height; ++r) {
-    const int ay = ay0 + r;
-    const bool rowOnScreen = ay >= 0 && ay <= kMaxY;
-    for (int plane = 0; plane < 4; ++plane) {
-      for (int b = 0; b < stripBytes; ++b) {
-        uint8_t byte = 0;
-        for (int bit = 0; bit < 8 && b * 8 + bit < width; ++bit) {
-          const int ax = ax0 + b * 8 + bit;
-          const bool on = rowOnScreen && ax >= 0 && ax <= kMaxX && (screen_.at(ax, ay) & kPlaneBits[plane]);
-          if (on) byte |= static_cast<uint8_t>(0x80 >> bit);
-        }
-        *out++ = byte;
-      }
+  for (int r = 0; r < height; ++r, out += 4 * stripBytes) {
+    for (int g = 0; g < stripBytes; ++g) {
+      const uint64_t pixels = readGroup(screen_, ax0 + 8 * g, ay0 + r, std::min(8, width - 8 * g));
+      out[g] = planeByte(pixels, 3);
+      out[stripBytes + g] = planeByte(pixels, 2);
+      out[2 * stripBytes + g] = planeByte(pixels, 1);
+      out[3 * stripBytes + g] = planeByte(pixels, 0);
     }
   }
 }
 
 // Top-left corner relative to the viewport. Nothing is drawn when the block would cross the
 // screen's left, right or top edge; rows past the bottom edge are cut. The viewport does not clip.
+// An operation other than the five draws as a copy.
 void BgiDevice::putimage(int16_t left, int16_t top, std::span<const uint8_t> block, int16_t op) {
   if (block.size() < kHeaderBytes) return;
   const int width = (block[0] | block[1] << 8) + 1, height = (block[2] | block[3] << 8) + 1;
   if (blockBytes(width, height) > block.size()) return;  // shorter than its header says
   const int ax0 = absX(left), ay0 = absY(top);
   if (ax0 < 0 || ay0 < 0 || ax0 + width - 1 > kMaxX) return;
-  const int stripBytes = (width + 7) / 8;
   const int rows = std::min(height, kMaxY - ay0 + 1);
-  for (int r = 0; r < rows; ++r) {
-    const uint8_t* strips = block.data() + kHeaderBytes + static_cast<std::size_t>(r) * 4 * stripBytes;
-    for (int c = 0; c < width; ++c) {
-      const uint8_t mask = static_cast<uint8_t>(0x80 >> (c & 7));
-      uint8_t color = 0;
-      for (int plane = 0; plane < 4; ++plane) {
-        if (strips[plane * stripBytes + c / 8] & mask) color |= static_cast<uint8_t>(kPlaneBits[plane]);
-      }
-      uint8_t& p = screen_.at(ax0 + c, ay0 + r);
-      p = combine(p, color, op);
-    }
+  const uint8_t* strips = block.data() + kHeaderBytes;
+  switch (op) {
+    case OP_XOR: putRows(screen_, ax0, ay0, width, rows, strips, [](uint64_t d, uint64_t s) { return d ^ s; }); break;
+    case OP_OR: putRows(screen_, ax0, ay0, width, rows, strips, [](uint64_t d, uint64_t s) { return d | s; }); break;
+    case OP_AND: putRows(screen_, ax0, ay0, width, rows, strips, [](uint64_t d, uint64_t s) { return d & s; }); break;
+    case OP_NOT:
+      putRows(screen_, ax0, ay0, width, rows, strips, [](uint64_t, uint64_t s) { return ~s & kLowNibbles; });
+      break;
+    default: putRows(screen_, ax0, ay0, width, rows, strips, [](uint64_t, uint64_t s) { return s; }); break;
   }
 }
 

@@ -3,62 +3,44 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <utility>
 
 #include "viewer/graphics/framebuffer.h"
-#include "viewer/graphics/int_division.h"
+#include "viewer/graphics/int_division.h"  // floorDiv for the files that walk edges
 
 namespace bgi {
 
 // A line is drawn from its endpoint with the smaller y (from the first endpoint when both lie on
 // one row), stepping one pixel along the major axis (x when |dx| >= |dy|). At step i the minor
 // coordinate has moved round(i * minor / major) pixels, halves rounded away from the start.
-// plot(x, y, i) receives each visible pixel with its step i counted on the whole line; steps are
-// visited in order. Coordinates are absolute screen pixels; clip must lie on the screen.
+// Both endpoints must lie on the screen, and every pixel between them then does too: the segment
+// is cut first (clipSegment). plot(pixel, i) receives a pointer to each pixel in turn with its
+// step i; the walk moves through the screen by whole columns and rows, with no division.
 template <typename Plot>
-void walkLine(int x1, int y1, int x2, int y2, const ClipRect& clip, Plot&& plot) {
-  if (clip.empty()) return;
+void walkLine(Framebuffer& screen, int x1, int y1, int x2, int y2, Plot&& plot) {
   if (y1 > y2) {
     std::swap(x1, x2);
     std::swap(y1, y2);
   }
-  const bool xMajor = std::abs(x2 - x1) >= y2 - y1;
-  const int a0 = xMajor ? x1 : y1, b0 = xMajor ? y1 : x1;  // major a, minor b
-  const int da = xMajor ? x2 - x1 : y2 - y1, db = xMajor ? y2 - y1 : x2 - x1;
-  const int sa = da < 0 ? -1 : 1, sb = db < 0 ? -1 : 1;
-  const int64_t n = std::abs(da), dm = std::abs(db);
-  const int aLo = xMajor ? clip.left : clip.top, aHi = xMajor ? clip.right : clip.bottom;
-  const int bLo = xMajor ? clip.top : clip.left, bHi = xMajor ? clip.bottom : clip.right;
-
-  // Steps whose major coordinate is visible.
-  int64_t iLo = sa > 0 ? aLo - a0 : a0 - aHi;
-  int64_t iHi = sa > 0 ? aHi - a0 : a0 - aLo;
-  iLo = std::max<int64_t>(iLo, 0);
-  iHi = std::min<int64_t>(iHi, n);
-  // Steps whose minor offset m(i) = floor((2 i dm + n) / 2n) keeps the minor coordinate visible.
-  const int64_t mLo = sb > 0 ? bLo - b0 : b0 - bHi, mHi = sb > 0 ? bHi - b0 : b0 - bLo;
-  if (dm == 0) {
-    if (mLo > 0 || mHi < 0) return;
-  } else {
-    iLo = std::max(iLo, ceilDiv(2 * n * mLo - n, 2 * dm));
-    iHi = std::min(iHi, floorDiv(2 * n * (mHi + 1) - n - 1, 2 * dm));
-  }
-  if (iLo > iHi) return;
-  if (n == 0) {  // a single point, visible by now
-    plot(x1, y1, 0);
-    return;
-  }
-  const int64_t twoN = 2 * n;
-  int64_t m = (2 * iLo * dm + n) / twoN, r = (2 * iLo * dm + n) % twoN;
-  for (int64_t i = iLo; i <= iHi; ++i) {
-    const int a = a0 + sa * static_cast<int>(i), b = b0 + sb * static_cast<int>(m);
-    plot(xMajor ? a : b, xMajor ? b : a, static_cast<int>(i));
+  const int dx = x2 - x1, dy = y2 - y1;
+  const int sx = dx < 0 ? -1 : 1;
+  const bool xMajor = std::abs(dx) >= dy;
+  const int n = xMajor ? std::abs(dx) : dy, dm = xMajor ? dy : std::abs(dx);  // major, minor lengths
+  const std::ptrdiff_t majorStep = xMajor ? sx : kScreenWidth, minorStep = xMajor ? kScreenWidth : sx;
+  uint8_t* pixel = &screen.at(x1, y1);
+  // r = (2 i dm + n) mod 2n: the minor axis moves one pixel whenever r passes 2n (dm <= n).
+  int r = n;
+  for (int i = 0;; ++i) {
+    plot(pixel, i);
+    if (i == n) return;
+    pixel += majorStep;
     r += 2 * dm;
-    if (r >= twoN) {  // dm <= n, so the minor axis moves at most one pixel a step
-      r -= twoN;
-      ++m;
+    if (r >= 2 * n) {
+      r -= 2 * n;
+      pixel += minorStep;
     }
   }
 }
@@ -75,6 +57,7 @@ inline bool clipSegment(int& x1, int& y1, int& x2, int& y2, const ClipRect& clip
            (y > clip.bottom ? kBottom : 0);
   };
   if (clip.empty()) return false;
+  if (clip.contains(x1, y1) && clip.contains(x2, y2)) return true;  // most segments, at once
   // Each round puts one endpoint on an edge; four rounds settle any segment.
   for (int round = 0; round < 4; ++round) {
     const int c1 = outcode(x1, y1), c2 = outcode(x2, y2);

@@ -11,70 +11,90 @@ namespace {
 // The predefined styles' 16-bit patterns; bit i (from the least significant) lights step i.
 constexpr std::array<uint16_t, 4> kLinePatterns = {0xFFFF, 0xCCCC, 0xFC78, 0xF8F8};
 
+// How a line's pixels are set: colour, XOR or copy, and the 16-bit style pattern.
+struct PenStyle {
+  uint8_t color;
+  bool xorMode;
+  uint16_t pattern;
+};
+
+PenStyle penStyle(const DeviceState& state) {
+  return {static_cast<uint8_t>(state.color), state.writeMode == XOR_PUT,
+          state.line.linestyle == USERBIT_LINE ? state.line.upattern : kLinePatterns[state.line.linestyle]};
+}
+
+// One thin segment, endpoints absolute. In XOR mode with `touched` (a bit per screen pixel), a
+// pixel already changed by this call is left alone. Copy mode with the solid style, the common
+// case, tests no pattern bit.
+void thinSegment(Framebuffer& screen, const ClipRect& clip, const PenStyle& pen, std::vector<bool>* touched,
+                 int x1, int y1, int x2, int y2) {
+  if (!clipSegment(x1, y1, x2, y2, clip)) return;
+  const uint8_t color = pen.color;
+  const uint16_t pattern = pen.pattern;
+  auto lit = [pattern](int step) { return (pattern >> (step & 15)) & 1; };
+  if (pen.xorMode && touched != nullptr) {
+    uint8_t* const origin = screen.pixels.data();
+    walkLine(screen, x1, y1, x2, y2, [&](uint8_t* p, int step) {
+      if (!lit(step)) return;
+      const auto index = static_cast<std::size_t>(p - origin);
+      if ((*touched)[index]) return;
+      (*touched)[index] = true;
+      *p ^= color;
+    });
+  } else if (pen.xorMode) {
+    walkLine(screen, x1, y1, x2, y2, [&](uint8_t* p, int step) {
+      if (lit(step)) *p ^= color;
+    });
+  } else if (pattern == 0xFFFF) {
+    walkLine(screen, x1, y1, x2, y2, [color](uint8_t* p, int) { *p = color; });
+  } else {
+    walkLine(screen, x1, y1, x2, y2, [&](uint8_t* p, int step) {
+      if (lit(step)) *p = color;
+    });
+  }
+}
+
 // Draws the segments of one call. In XOR mode a pixel reached twice in one call (the shared corner
 // of two sides, a crossing of a polygon) is changed once, so one XOR figure shows whole and the
 // same figure drawn again restores the screen.
 class LinePen {
  public:
   LinePen(Framebuffer& screen, const DeviceState& state, const ClipRect& clip, bool severalSegments)
-      : screen_(screen),
-        clip_(clip),
-        color_(static_cast<uint8_t>(state.color)),
-        xor_(state.writeMode == XOR_PUT),
-        pattern_(state.line.linestyle == USERBIT_LINE ? state.line.upattern
-                                                      : kLinePatterns[state.line.linestyle]),
-        thick_(state.line.thickness == THICK_WIDTH) {
-    if (xor_ && (severalSegments || thick_)) touched_.assign(kScreenWidth * kScreenHeight, false);
+      : screen_(screen), clip_(clip), pen_(penStyle(state)), thick_(state.line.thickness == THICK_WIDTH) {
+    if (pen_.xorMode && (severalSegments || thick_)) touched_.assign(kScreenWidth * kScreenHeight, false);
   }
 
   // Endpoints in absolute screen coordinates.
   void segment(int x1, int y1, int x2, int y2) {
+    std::vector<bool>* touched = touched_.empty() ? nullptr : &touched_;
     if (!thick_) {
-      thin(x1, y1, x2, y2);
+      thinSegment(screen_, clip_, pen_, touched, x1, y1, x2, y2);
       return;
     }
     // Three parallel lines, one pixel apart across the major axis, sharing the pattern's phase.
     const bool xMajor = isXMajor(x1, y1, x2, y2);
     for (int d = -1; d <= 1; ++d) {
       const int ox = xMajor ? 0 : d, oy = xMajor ? d : 0;
-      thin(x1 + ox, y1 + oy, x2 + ox, y2 + oy);
+      thinSegment(screen_, clip_, pen_, touched, x1 + ox, y1 + oy, x2 + ox, y2 + oy);
     }
   }
 
  private:
-  void thin(int x1, int y1, int x2, int y2) {
-    if (!clipSegment(x1, y1, x2, y2, clip_)) return;
-    walkLine(x1, y1, x2, y2, clip_, [this](int x, int y, int step) {
-      if ((pattern_ >> (step & 15)) & 1) plot(x, y);
-    });
-  }
-
-  void plot(int x, int y) {
-    uint8_t& p = screen_.at(x, y);
-    if (!xor_) {
-      p = color_;
-      return;
-    }
-    if (!touched_.empty()) {
-      const auto index = static_cast<std::size_t>(y) * kScreenWidth + x;
-      if (touched_[index]) return;
-      touched_[index] = true;
-    }
-    p ^= color_;
-  }
-
   Framebuffer& screen_;
   ClipRect clip_;
-  uint8_t color_;
-  bool xor_;
-  uint16_t pattern_;
+  PenStyle pen_;
   bool thick_;
   std::vector<bool> touched_;  // XOR only: pixels already changed by this call
 };
 
 }  // namespace
 
+// A single thin segment, the most common call (curves are made of them), needs no pen.
 void BgiDevice::line(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+  if (state_.line.thickness != THICK_WIDTH) {
+    thinSegment(screen_, clipRect(), penStyle(state_), nullptr, absX(x1), absY(y1), absX(x2), absY(y2));
+    return;
+  }
   LinePen pen(screen_, state_, clipRect(), false);
   pen.segment(absX(x1), absY(y1), absX(x2), absY(y2));
 }

@@ -2,6 +2,7 @@
 // lent a frame at the moments it may want one, and keeps nothing of the device.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "viewer/output/frame.h"
@@ -12,6 +13,8 @@ class FrameSink {
  public:
   virtual ~FrameSink() = default;
 
+  // A file is about to be drawn: its found name and the path it was opened by.
+  virtual void fileStarted(std::string_view /*foundName*/, const std::string& /*path*/) {}
   // Asked after every command, so it must be cheap: whether commandDrawn wants this command's
   // frame. No frame is built for a sink that says no.
   virtual bool wantsCommandFrame() { return false; }
@@ -21,6 +24,8 @@ class FrameSink {
   virtual bool stopRequested() const { return false; }
   // The script of foundName is drawn to its end; the status line is not yet written.
   virtual void scriptDrawn(const FrameView& /*frame*/, std::string_view /*foundName*/) {}
+  // The delete prompt has been drawn; the next wait is for its answer.
+  virtual void deletePromptDrawn() {}
   // The viewer is about to wait for a key: the screen as it stands, status line and prompt included.
   virtual void waitingForKey(const FrameView& /*frame*/) {}
 };

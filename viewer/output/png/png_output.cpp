@@ -28,7 +28,14 @@ std::string_view stemOf(std::string_view foundName) { return foundName.substr(0,
 
 }  // namespace
 
-PngOutput::PngOutput(std::string directory, std::ostream& errors) : directory_(std::move(directory)), errors_(errors) {
+bool writeScreenPng(const std::string& path, const FrameView& frame, std::string* error) {
+  bgi::Framebuffer screen;
+  std::copy(frame.pixels.begin(), frame.pixels.end(), screen.pixels.begin());
+  return bgi::writePng(path, screen, paletteOf(frame.rgb), error);
+}
+
+PngOutput::PngOutput(std::string directory, std::ostream& errors, PictureWriter writer)
+    : directory_(std::move(directory)), errors_(errors), writer_(std::move(writer)) {
   if (!directory_.empty() && directory_.back() != '/') directory_ += '/';
 }
 
@@ -51,10 +58,8 @@ std::string PngOutput::pictureName(const std::string& foundName) const {
 
 void PngOutput::scriptDrawn(const FrameView& frame, std::string_view foundName) {
   const std::string path = directory_ + pictureName(std::string(foundName));
-  bgi::Framebuffer screen;
-  std::copy(frame.pixels.begin(), frame.pixels.end(), screen.pixels.begin());
   std::string error;
-  if (!bgi::writePng(path, screen, paletteOf(frame.rgb), &error)) {
+  if (!writer_(path, frame, &error)) {
     errors_ << "scenova: cannot write " << path << ": " << error << '\n';
     failed_ = true;
   }

@@ -3,6 +3,7 @@
 // that differ only in their extension keep it (DIR/NAME.EXT.png), so that no picture overwrites another.
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <set>
 #include <span>
@@ -16,10 +17,17 @@ namespace scenova {
 // "TITLE.RIP" gives "TITLE"; a name without a dot stays as it is.
 std::string pngNameFor(std::string_view foundName);
 
+// Writes one picture file; false with the reason in *error when it cannot.
+using PictureWriter = std::function<bool(const std::string& path, const FrameView& frame, std::string* error)>;
+
+// The 640 x 350 picture as it is.
+bool writeScreenPng(const std::string& path, const FrameView& frame, std::string* error);
+
 class PngOutput final : public FrameSink {
  public:
-  // Failures to write a picture are reported on errors, one line each; the run goes on.
-  PngOutput(std::string directory, std::ostream& errors);
+  // Failures to write a picture are reported on errors, one line each; the run goes on. The
+  // writer makes each file (a scaled picture for --scale and --aspect).
+  PngOutput(std::string directory, std::ostream& errors, PictureWriter writer = writeScreenPng);
 
   // Called with every found name of the run before the first picture: decides which names keep
   // their extension.
@@ -34,6 +42,7 @@ class PngOutput final : public FrameSink {
  private:
   std::string directory_;
   std::ostream& errors_;
+  PictureWriter writer_;
   std::set<std::string> keepExtension_;  // found names, as found
   bool failed_ = false;
 };

@@ -1,11 +1,15 @@
 // Window, presentation and key input over SDL2.
 #include "viewer/output/window/window_output.h"
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "viewer/output/modem/modem_line.h"
+#include "viewer/output/sauce/sauce_record.h"
 #include "viewer/output/window/sdl_keys.h"
 
 namespace scenova {
@@ -15,6 +19,13 @@ namespace {
 constexpr uint64_t kPresentIntervalMs = 30;
 constexpr uint64_t kEventIntervalMs = 5;  // how soon Esc or a close is seen while a script draws
 constexpr int kAspectWidth = 4, kAspectHeight = 3;
+constexpr int kEscape = 27;
+
+uint64_t nowUs() {
+  return static_cast<uint64_t>(
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+          .count());
+}
 
 // The largest 4:3 rectangle that fits the output, centred.
 SDL_Rect fitted(int width, int height) {
@@ -54,14 +65,16 @@ bool displayReachable(std::string* error) {
 
 }  // namespace
 
-std::unique_ptr<WindowOutput> WindowOutput::open(std::string* error) {
+std::unique_ptr<WindowOutput> WindowOutput::open(const WindowSettings& settings, std::string* error) {
   if (!displayReachable(error)) return nullptr;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");  // whole EGA pixels, no blur
-  std::unique_ptr<WindowOutput> display(new WindowOutput());
+  std::unique_ptr<WindowOutput> display(new WindowOutput(settings));
   SDL_DisplayMode desktop{};
   const bool roomy = SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.h >= 800;
-  display->window_ = SDL_CreateWindow("Scenova", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, roomy ? 960 : 640,
-                                      roomy ? 720 : 480, SDL_WINDOW_RESIZABLE);
+  const int scale = settings.scale.value_or(roomy ? 0 : 1);  // 0: one and a half
+  const int width = scale > 0 ? 640 * scale : 960, height = scale > 0 ? 480 * scale : 720;
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  display->window_ = SDL_CreateWindow("Scenova", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (display->window_ != nullptr) display->renderer_ = SDL_CreateRenderer(display->window_, -1, SDL_RENDERER_SOFTWARE);
   if (display->renderer_ != nullptr)
     display->texture_ = SDL_CreateTexture(display->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
@@ -136,29 +149,87 @@ bool WindowOutput::handle(const SDL_Event& event) {
   return false;
 }
 
+// The title names the file, and its title and author when it carries a SAUCE record.
+void WindowOutput::fileStarted(std::string_view foundName, const std::string& path) {
+  std::string title = "Scenova - " + std::string(foundName);
+  if (const auto sauce = readSauce(path); sauce && !sauceCredit(*sauce).empty()) title += " - " + sauceCredit(*sauce);
+  SDL_SetWindowTitle(window_, title.c_str());
+  hurry_ = false;
+  keysBeforeFile_ = keys_.size();
+  fileStartUs_ = nowUs();
+}
+
 // Shown now and then while drawing; keys typed meanwhile are kept for the next wait. The events
 // are looked at more often than the screen is shown: an Esc among them stops the drawing and the
 // run (only here: an Esc read at a wait is that wait's answer). The clock is read every command.
+// At modem speed every command is offered, to be shown as it lands.
 bool WindowOutput::wantsCommandFrame() {
   const uint64_t now = SDL_GetTicks64();
   if (now - lastEventsMs_ >= kEventIntervalMs) {
     lastEventsMs_ = now;
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-      handle(event);
-      if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) escapeWhileDrawing_ = true;
-    }
+    pollEvents();
   }
-  return stopRequested() || now - lastPresentMs_ >= kPresentIntervalMs;  // a stop is asked after a frame
+  // A stop is asked after a frame.
+  return stopRequested() || pacing() || now - lastPresentMs_ >= kPresentIntervalMs;
 }
 
 void WindowOutput::commandDrawn(const FrameView& frame) {
-  if (!stopRequested()) present(frame);
+  if (stopRequested()) return;
+  if (pacing()) {
+    waitForModem(frame);
+  } else {
+    present(frame);
+  }
 }
 
-void WindowOutput::scriptDrawn(const FrameView& /*frame*/, std::string_view foundName) {
-  const std::string title = "Scenova - " + std::string(foundName);
-  SDL_SetWindowTitle(window_, title.c_str());
+void WindowOutput::noteEscape(const SDL_Event& event) {
+  if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) escapeWhileDrawing_ = true;
+}
+
+void WindowOutput::pollEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    noteEscape(event);
+    if (handle(event)) redraw();
+  }
+  if (pacing()) keysWhileDrawing();
+}
+
+// The command is shown, then the window waits until the modem line has brought its last byte.
+// Behind the line (a slow machine, a fast line) it shows the screen now and then only.
+void WindowOutput::waitForModem(const FrameView& frame) {
+  const uint64_t due = fileStartUs_ + static_cast<uint64_t>(modemMicros(settings_.clock->bytes(), settings_.baud));
+  if (nowUs() >= due) {
+    if (SDL_GetTicks64() - lastPresentMs_ >= kPresentIntervalMs) present(frame);
+    return;
+  }
+  present(frame);
+  for (uint64_t now = nowUs(); pacing() && now < due; now = nowUs()) {
+    SDL_Event event;
+    const int waitMs = static_cast<int>(std::max<uint64_t>(1, (due - now) / 1000));
+    if (SDL_WaitEventTimeout(&event, waitMs) != 0) {
+      noteEscape(event);
+      if (handle(event)) redraw();
+    }
+    keysWhileDrawing();
+  }
+}
+
+// A key while a file is drawn at modem speed finishes the file at once; it answers no wait, but
+// Esc still ends the run at the wait that follows. Keys typed before the file keep their turn.
+void WindowOutput::keysWhileDrawing() {
+  if (keys_.size() <= keysBeforeFile_ && !closed_) return;
+  bool escape = false;
+  for (size_t i = keysBeforeFile_; i < keys_.size(); ++i) {
+    if (keys_[i] == 0) {
+      ++i;  // an extended key: its scan code is no Esc
+    } else if (keys_[i] == kEscape) {
+      escape = true;
+    }
+  }
+  keys_.resize(keysBeforeFile_);
+  if (escape) keys_.push_back(kEscape);
+  hurry_ = true;
 }
 
 void WindowOutput::waitingForKey(const FrameView& frame) { present(frame); }

@@ -7,33 +7,48 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "viewer/output/frame_sink.h"
 #include "viewer/output/key_source.h"
+#include "viewer/output/modem/counting_source.h"
 
 namespace scenova {
+
+struct WindowSettings {
+  std::optional<int> scale;  // --scale N: the window starts at N times 640 x 480
+  bool fullscreen = false;
+  // --baud: each file drawn as its bytes arrive at this speed, by the clock; 0: at once.
+  int baud = 0;
+  const ModemClock* clock = nullptr;
+};
 
 // Shows the frames and gives the keys: the one user of SDL.
 class WindowOutput final : public FrameSink, public KeySource {
  public:
   // Nullptr, with the reason in *error, when no display is available.
-  static std::unique_ptr<WindowOutput> open(std::string* error);
+  static std::unique_ptr<WindowOutput> open(const WindowSettings& settings, std::string* error);
   ~WindowOutput() override;
   WindowOutput(const WindowOutput&) = delete;
   WindowOutput& operator=(const WindowOutput&) = delete;
 
+  void fileStarted(std::string_view foundName, const std::string& path) override;
   bool wantsCommandFrame() override;
   void commandDrawn(const FrameView& frame) override;
   bool stopRequested() const override { return closed_ || escapeWhileDrawing_; }
-  void scriptDrawn(const FrameView& frame, std::string_view foundName) override;
   void waitingForKey(const FrameView& frame) override;
   int readKey() override;
   void reportMouse(bool on) override { reportMouse_ = on; }
   MousePoint mousePoint() const override { return mousePoint_; }
 
  private:
-  WindowOutput() = default;
+  explicit WindowOutput(const WindowSettings& settings) : settings_(settings) {}
+  bool pacing() const { return settings_.baud > 0 && !hurry_ && !stopRequested(); }
+  void waitForModem(const FrameView& frame);
+  void pollEvents();
+  void noteEscape(const SDL_Event& event);  // an Esc while drawing stops the run at once
+  void keysWhileDrawing();
   void clearTexture();
   void present(const FrameView& frame);
   void redraw();                        // the last uploaded picture, scaled to the window
@@ -52,6 +67,10 @@ class WindowOutput final : public FrameSink, public KeySource {
   bool escapeWhileDrawing_ = false;  // Esc ends the run at once, not at the next wait
   uint64_t lastPresentMs_ = 0;
   uint64_t lastEventsMs_ = 0;
+  WindowSettings settings_;
+  bool hurry_ = false;         // a key came while the file was drawn: the rest at once
+  size_t keysBeforeFile_ = 0;  // keys typed ahead before the file, kept for the waits
+  uint64_t fileStartUs_ = 0;
 };
 
 }  // namespace scenova

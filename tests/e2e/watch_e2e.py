@@ -1,0 +1,420 @@
+"""Watching and sharing, end to end with the real binary: --baud playback in a window under Xvfb,
+--fullscreen, --scale and the title, --png --scale/--aspect, --gif decoded back, --term in a
+pseudo-terminal read by pyte (half blocks) or decoded (sixel), and --info.
+Usage: watch_e2e.py SCENOVA CASE"""
+import ctypes
+import os
+import struct
+import subprocess
+import sys
+import time
+
+from viewer_e2e_support import (Failure, Viewer, X11Screenshot, Xvfb, check, environment_without_display,
+                                png_rgb_rows, run, same_above, temp_dir)
+from watch_e2e_support import PtyRun, decode_sixel, percent_colour, read_gif, resample
+
+PICTURE_LAST_ROW = 335
+
+
+def mega(value):
+    digits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+    return digits[value // 36] + digits[value % 36]
+
+
+def bars(count):
+    """One bar command a line, each in a place and colour of its own: every prefix draws another picture."""
+    lines = []
+    for n in range(count):
+        left, top = 15 + (n % 10) * 60, 20 + (n // 10) * 100
+        lines.append(f"!|S01{mega(n % 15 + 1)}|B{mega(left)}{mega(top)}{mega(left + 40)}{mega(top + 80)}\n")
+    return lines
+
+
+def sauce(title, author, group="", date="19960312"):
+    record = "SAUCE00" + title.ljust(35) + author.ljust(20) + group.ljust(20) + date.ljust(8)
+    return "\x1a" + record.ljust(128, "\0")
+
+
+def write(folder, name, content):
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write(content.encode("latin-1"))
+
+
+def scenova(binary, args, folder, **kwargs):
+    result = run([binary, *args], cwd=folder, env=kwargs.pop("env", environment_without_display()), **kwargs)
+    check(result.returncode == 0, f"{args} failed: {result.stderr}")
+    return result
+
+
+def png_of(binary, folder, mask, *options):
+    out = os.path.join(folder, "png" + "".join(o.strip("-") for o in options))
+    scenova(binary, ["--png", out, *options, mask], folder)
+    return {name[:-4]: png_rgb_rows(os.path.join(out, name)) for name in os.listdir(out)}
+
+
+SAMPLE = "!|c0E|L0A0AHH9F\n!|S010C|B1010A0A0\n!|c0A|C9U4T3C\n!|a0109\n!|S0203|B5050HHAA\n"
+
+
+# --- export ---------------------------------------------------------------------------------------
+
+def case_png_scaled(binary):
+    with temp_dir() as folder:
+        write(folder, "ART.RIP", SAMPLE)
+        plain = png_of(binary, folder, "*.RIP")["ART"]
+        for options, (width, height) in ((["--scale", "2"], (1280, 700)), (["--aspect"], (640, 480)),
+                                        (["--scale", "3", "--aspect"], (1920, 1440))):
+            picture = png_of(binary, folder, "*.RIP", *options)["ART"]
+            check((len(picture[0]), len(picture)) == (width, height), f"{options}: {len(picture[0])} x {len(picture)}")
+            check(picture == resample(plain, width, height), f"{options}: not the picture scaled")
+        check(len(plain[0]) == 640 and len(plain) == 350, "the default picture is no longer 640 x 350")
+
+
+def gif_case(binary, options, size):
+    with temp_dir() as folder:
+        write(folder, "ART.RIP", SAMPLE * 3)
+        write(folder, "EMPTY.RIP", "")
+        png_options = [o for o in options if o not in ("--baud", "2400")]
+        pictures = png_of(binary, folder, "*.RIP", *png_options)
+        out = os.path.join(folder, "gif")
+        result = scenova(binary, ["--gif", out, *options, "*.RIP"], folder)
+        check(result.stdout == "2 file(s) found\n", repr(result.stdout))
+        check(sorted(os.listdir(out)) == ["ART.gif", "EMPTY.gif"], str(os.listdir(out)))
+        for name in ("ART", "EMPTY"):
+            width, height, loops, frames = read_gif(os.path.join(out, name + ".gif"))
+            check((width, height) == size, f"{name}: {width} x {height}")
+            check(loops, f"{name} does not loop")
+            check(all(p == (0, 0, 0) for p in frames[0]["canvas"]), f"{name}: the first frame is not the start screen")
+            check(frames[0]["rect"] == (0, 0, width, height), f"{name}: the first frame is not whole")
+            last = [p for row in pictures[name] for p in row]
+            check(frames[-1]["canvas"] == last, f"{name}: the last frame is not the --png picture")
+            check(frames[-1]["delay"] >= 300, f"{name}: the last frame is not held")
+            check(all(f["delay"] >= 4 and f["delay"] % 4 == 0 for f in frames), f"{name}: delays not in 1/25 s")
+            for before, after in zip(frames, frames[1:]):
+                check(before["canvas"] != after["canvas"], f"{name}: a frame that changes nothing")
+                x, y, w, h = after["rect"]
+                check(w * h < width * height or name == "ART" and after["local"], f"{name}: a whole frame")
+        check(len(read_gif(os.path.join(out, "ART.gif"))[3]) > 3, "ART is not animated")
+        check(len(read_gif(os.path.join(out, "EMPTY.gif"))[3]) == 1, "EMPTY has more than one frame")
+        return read_gif(os.path.join(out, "ART.gif"))[3]
+
+
+def slots(size, baud):
+    """The 1/25 s slots until the last of size bytes has arrived at 10 bits a byte."""
+    return -(-size * 10 * 25 // baud)
+
+
+def case_gif_frames(binary):
+    frames = gif_case(binary, [], (640, 350))
+    total = sum(f["delay"] for f in frames)  # the drawing, then the picture held 3 s
+    check(total == slots(3 * len(SAMPLE), 9600) * 4 + 300, f"the animation lasts {total} cs")
+    check(any(f["local"] for f in frames), "the palette command brought no palette of its own")
+
+
+def case_gif_scaled(binary):
+    slow = gif_case(binary, ["--scale", "2", "--aspect", "--baud", "2400"], (1280, 960))
+    total = sum(f["delay"] for f in slow)
+    check(total == slots(3 * len(SAMPLE), 2400) * 4 + 300, f"at 2400 baud the animation lasts {total} cs")
+
+
+# --- info -------------------------------------------------------------------------------------------
+
+def case_info(binary):
+    with temp_dir() as folder:
+        write(folder, "A.RIP", SAMPLE + sauce("Night City", "Ann", "ACiD"))
+        write(folder, "B.RIP", SAMPLE)
+        write(folder, "C.RIP", SAMPLE + sauce("Tea\x1b[2J", "Bo", date="1996"))
+        result = scenova(binary, ["--info", "*.RIP"], folder)
+        check(result.stdout == "A.RIP\n  title:  Night City\n  author: Ann\n  group:  ACiD\n  date:   1996-03-12\n"
+                               "B.RIP\n"
+                               "C.RIP\n  title:  Tea\u2190[2J\n  author: Bo\n  group:  \n  date:   \n"
+                               "3 file(s) found\n", repr(result.stdout))
+
+
+# --- terminal ---------------------------------------------------------------------------------------
+
+def term_env():
+    env = environment_without_display()
+    env["TERM"] = "xterm-256color"
+    return env
+
+
+def blocks_screen(output, rows, columns):
+    import pyte
+    screen = pyte.Screen(columns, rows)
+    pyte.ByteStream(screen).feed(output)
+    return screen
+
+
+def rgb_of(colour):
+    return tuple(int(colour[i:i + 2], 16) for i in (0, 2, 4))
+
+
+def case_term_blocks(binary):
+    rows, columns = 30, 100
+    with temp_dir() as folder:
+        write(folder, "ART.RIP", SAMPLE + sauce("Night City", "Ann"))
+        write(folder, "ZZZ.RIP", SAMPLE)
+        # The picture the terminal shows carries the status line: draw it by hand for the reference.
+        status = f"!|c0F|@{mega(1)}{mega(341)}ART.RIP|@{mega(308)}{mega(341)}" + str(len(SAMPLE) + 129) + "\n"
+        write(folder, "REF.TXT", SAMPLE + status)
+        reference = png_of(binary, folder, "REF.TXT")["REF"]
+        terminal = PtyRun([binary, "--term=blocks", "*.RIP"], folder, term_env(), rows, columns)
+        terminal.read_until(lambda out: b"ART.RIP" in out, "the first picture")
+        terminal.send(b"\x1b")
+        status_code, output, err = terminal.finish()
+        check(status_code == 0, f"status {status_code}: {err}")
+        check(b"1 file(s) found" in output, "no summary after Esc")
+        check(b"\x1b[c" not in output, "--term=blocks asked the terminal anyway")
+        screen = blocks_screen(output[:output.index(b"1 file(s) found")], rows, columns)
+        # 29 rows left for the picture: 58 pixel rows, 77 columns of the 4:3 picture.
+        width, height = 77, 58
+        left = (columns - width) // 2
+        expected = resample(reference, width, height)
+        for r in range(height // 2):
+            for x in range(width):
+                cell = screen.buffer[r][left + x]
+                up, down = expected[2 * r][x], expected[2 * r + 1][x]
+                if cell.data == "\u2580":
+                    got = (rgb_of(cell.fg), rgb_of(cell.bg))
+                else:
+                    check(cell.data == " ", f"cell {r},{x} holds {cell.data!r}")
+                    got = (rgb_of(cell.bg), rgb_of(cell.bg))
+                check(got == (up, down), f"cell {r},{left + x}: {got} for {(up, down)}")
+        line = "".join(screen.buffer[height // 2][x].data for x in range(columns)).rstrip()
+        check(line.startswith("ART.RIP") and "Night City by Ann" in line, f"text line {line!r}")
+
+
+def case_term_delete(binary):
+    with temp_dir() as folder:
+        for name in ("A.RIP", "B.RIP", "C.RIP"):
+            write(folder, name, SAMPLE)
+        terminal = PtyRun([binary, "--term=blocks", "*.RIP"], folder, term_env(), 24, 80)
+        terminal.read_until(lambda out: b"A.RIP" in out, "A")
+        terminal.send(b"\x1b[3~")
+        terminal.read_until(lambda out: b"Delete file? [Y/n]" in out, "the delete prompt")
+        terminal.send(b"n")
+        terminal.read_until(lambda out: b"B.RIP" in out, "B")
+        terminal.send(b"\x1b[3~")
+        terminal.read_until(lambda out: out.count(b"Delete file? [Y/n]") == 2, "the second delete prompt")
+        terminal.send(b"y")
+        terminal.read_until(lambda out: b"C.RIP" in out, "C")
+        terminal.send(b"\x1b[C")  # an arrow moves on, as any key
+        status, output, err = terminal.finish()
+        check(status == 0 and b"3 file(s) found" in output, f"{status} {err}")
+        left = sorted(n for n in os.listdir(folder) if n.endswith(".RIP"))
+        check(left == ["A.RIP", "C.RIP"], str(left))
+
+
+def sixel_case(binary, args, answer):
+    rows, columns, pixels = 40, 100, (1000, 800)
+    with temp_dir() as folder:
+        write(folder, "ART.RIP", SAMPLE)
+        status = f"!|c0F|@{mega(1)}{mega(341)}ART.RIP|@{mega(312)}{mega(341)}" + str(len(SAMPLE)) + "\n"
+        write(folder, "REF.TXT", SAMPLE + status)
+        reference = png_of(binary, folder, "REF.TXT")["REF"]
+        terminal = PtyRun([binary, *args, "*.RIP"], folder, term_env(), rows, columns, pixels)
+        if answer is not None:
+            terminal.read_until(lambda out: b"\x1b[c" in out, "the device-attributes question")
+            if answer:
+                terminal.send(answer)
+        terminal.read_until(lambda out: b"ART.RIP" in out, "the picture")
+        terminal.send(b"q")
+        status_code, output, err = terminal.finish()
+        check(status_code == 0 and b"1 file(s) found" in output, f"{status_code} {err}")
+        return output, reference
+
+
+def check_sixel_picture(output, reference):
+    width, height, pixels = decode_sixel(output)
+    # 1000 x 800 pixels in 40 rows: 780 pixel rows below which one text line stays free.
+    check((width, height) == (1000, 750), f"sixel picture {width} x {height}")
+    expected = resample(reference, width, height)
+    for y in range(height):
+        for x in range(width):
+            got, want = pixels[y * width + x], percent_colour(expected[y][x])
+            if got != want:
+                raise Failure(f"sixel pixel {x},{y}: {got} for {want}")
+
+
+def case_term_sixel(binary):
+    output, reference = sixel_case(binary, ["--term=sixel"], None)
+    check(b"\x1b[c" not in output, "--term=sixel asked the terminal anyway")
+    check_sixel_picture(output, reference)
+
+
+def case_term_asks(binary):
+    output, reference = sixel_case(binary, ["--term"], b"\x1b[?63;1;2;4;6;9;15;22c")
+    check_sixel_picture(output, reference)
+    output, _ = sixel_case(binary, ["--term"], b"\x1b[?62;1;2;6;22c")
+    check(b"\x1bP" not in output and "\u2580".encode() in output, "no sixel: half blocks expected")
+    output, _ = sixel_case(binary, ["--term"], b"")  # no answer at all: half blocks after the time-out
+    check(b"\x1bP" not in output and "\u2580".encode() in output, "no answer: half blocks expected")
+
+
+def case_term_needs_terminal(binary):
+    with temp_dir() as folder:
+        write(folder, "A.RIP", SAMPLE)
+        result = run([binary, "--term", "*.RIP"], cwd=folder, env=term_env(), stdin=subprocess.DEVNULL)
+        check(result.returncode == 2 and "terminal" in result.stderr, f"{result.returncode} {result.stderr!r}")
+
+
+# --- window -----------------------------------------------------------------------------------------
+
+class WatchViewer(Viewer):
+    """The viewer in a window with options."""
+
+    def __init__(self, xvfb, binary, args, cwd):
+        self.xvfb = xvfb
+        self.process = subprocess.Popen([binary, *args], cwd=cwd, env=xvfb.env, stdout=subprocess.PIPE,
+                                        stderr=subprocess.PIPE, text=True)
+        try:
+            found = xvfb.xdotool("search", "--sync", "--onlyvisible", "--pid", str(self.process.pid),
+                                 "--name", "Scenova")
+            check(found.returncode == 0 and found.stdout.split(), f"no window: {found.stderr}")
+            self.window = int(found.stdout.split()[0])
+            xvfb.xdotool("windowfocus", "--sync", str(self.window))
+        except BaseException:
+            self.kill()
+            raise
+
+
+def playback(binary, count, body):
+    lines = bars(count)
+    with temp_dir() as folder:
+        for k in range(count + 1):
+            write(folder, f"P{k:03}.TXT", "".join(lines[:k]))
+        prefixes = png_of(binary, folder, "P*.TXT")
+        pictures = [prefixes[f"P{k:03}"] for k in range(count + 1)]
+        write(folder, "PLAY.RIP", "".join(lines))
+        with Xvfb() as xvfb:
+            viewer = WatchViewer(xvfb, binary, ["--baud", "300", "*.RIP"], folder)
+            try:
+                body(viewer, pictures)
+            finally:
+                viewer.kill()
+
+
+def case_window_playback(binary):
+    """At 300 baud the picture grows command by command: a picture taken meanwhile is the picture of
+    a prefix of the script and not yet the whole; a key then finishes it at once."""
+    count = 40  # 40 lines of 20 bytes: 27 s at 300 baud
+
+    def body(viewer, pictures):
+        def prefix_after(first):
+            """A predicate: the window shows the picture of the first k commands, first < k < count - 5."""
+            return lambda p: any(p == pictures[k] for k in range(first + 1, count - 5))
+
+        seen = viewer.wait_for(prefix_after(0), "a part of the picture")
+        k = next(k for k in range(1, count) if seen == pictures[k])
+        later = viewer.wait_for(prefix_after(k), "a larger part of the picture")
+        k2 = next(k for k in range(1, count) if later == pictures[k])
+        viewer.keys("space")
+        viewer.wait_for(lambda p: same_above(p, pictures[count], PICTURE_LAST_ROW), "the whole picture after a key",
+                        timeout=8)
+        viewer.keys("Escape")
+        status, out, _ = viewer.finish()
+        check(status == 0 and out == "1 file(s) found\n", f"{status} {out!r}")
+        print(f"seen the pictures of the first {k}, then {k2} of {count} commands")
+
+    playback(binary, count, body)
+
+
+def case_window_escape_while_drawing(binary):
+    def body(viewer, pictures):
+        viewer.wait_for(lambda p: p == pictures[1] or p == pictures[2], "the first bars")
+        viewer.keys("Escape")
+        status, out, _ = viewer.finish(timeout=8)
+        check(status == 0 and out == "1 file(s) found\n", f"{status} {out!r}")
+
+    playback(binary, 40, body)
+
+
+class RootListener:
+    """Listens on the root window for the messages a window manager would act on (Xvfb has none)."""
+
+    def __init__(self, display):
+        self.x = ctypes.cdll.LoadLibrary("libX11.so.6")
+        self.x.XOpenDisplay.restype = ctypes.c_void_p
+        self.x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.x.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+        self.x.XInternAtom.restype = ctypes.c_ulong
+        self.x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        self.x.XPending.argtypes = [ctypes.c_void_p]
+        self.x.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
+        self.x.XFlush.argtypes = [ctypes.c_void_p]
+        self.x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.display = self.x.XOpenDisplay(display.encode())
+        check(self.display, f"cannot open {display}")
+        substructure_notify = 1 << 19
+        self.x.XSelectInput(self.display, self.x.XDefaultRootWindow(self.display), substructure_notify)
+        self.x.XFlush(self.display)
+
+    def atom(self, name):
+        return self.x.XInternAtom(self.display, name.encode(), 0)
+
+    def wait_for_state(self, window, state, timeout=10.0):
+        """A _NET_WM_STATE message that adds the state to the window."""
+        wm_state, wanted = self.atom("_NET_WM_STATE"), self.atom(state)
+        event = ctypes.create_string_buffer(192)
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            while self.x.XPending(self.display):
+                self.x.XNextEvent(self.display, event)
+                kind, _, _, _, target, message, _, *data = struct.unpack_from("=i4xQi4xQQQi4x5q", event.raw)
+                client_message = 33
+                if kind == client_message and target == window and message == wm_state and data[1] == wanted:
+                    return data[0] == 1  # _NET_WM_STATE_ADD
+            time.sleep(0.05)
+        return False
+
+    def close(self):
+        self.x.XCloseDisplay(self.display)
+
+
+def window_geometry(xvfb, window):
+    result = xvfb.xdotool("getwindowgeometry", "--shell", str(window))
+    values = dict(line.split("=", 1) for line in result.stdout.split())
+    return int(values["WIDTH"]), int(values["HEIGHT"])
+
+
+def case_window_title_scale_fullscreen(binary):
+    with temp_dir() as folder:
+        write(folder, "ART.RIP", SAMPLE + sauce("Night City", "Ann"))
+        write(folder, "PLAIN.RIP", SAMPLE)
+        with Xvfb() as xvfb:
+            viewer = WatchViewer(xvfb, binary, ["--scale", "2", "*.RIP"], folder)
+            try:
+                check(window_geometry(xvfb, viewer.window) == (1280, 960),
+                      f"--scale 2: {window_geometry(xvfb, viewer.window)}")
+                name = lambda: xvfb.xdotool("getwindowname", str(viewer.window)).stdout.strip()
+                viewer.wait_for(lambda p: name() == "Scenova - ART.RIP - Night City by Ann", f"the title ({name()})")
+                viewer.keys("space")
+                viewer.wait_for(lambda p: name() == "Scenova - PLAIN.RIP", f"the second title ({name()})")
+                viewer.keys("Escape")
+                viewer.finish()
+            finally:
+                viewer.kill()
+            listener = RootListener(xvfb.display)
+            viewer = WatchViewer(xvfb, binary, ["--fullscreen", "*.RIP"], folder)
+            try:
+                check(listener.wait_for_state(viewer.window, "_NET_WM_STATE_FULLSCREEN"),
+                      "the window did not ask the window manager for the full screen")
+                viewer.keys("Escape")
+                viewer.finish()
+            finally:
+                viewer.kill()
+                listener.close()
+
+
+CASES = {name[len("case_"):]: fn for name, fn in globals().items() if name.startswith("case_")}
+
+if __name__ == "__main__":
+    binary, case = os.path.abspath(sys.argv[1]), sys.argv[2]
+    try:
+        CASES[case](binary)
+    except Failure as failure:
+        print(f"FAIL {case}: {failure}")
+        sys.exit(1)
+    print(f"ok {case}")

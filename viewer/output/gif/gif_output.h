@@ -1,0 +1,43 @@
+// The --gif output: each file's drawing as DIR/NAME.gif, timed as it arrived over a modem line
+// (the --baud speed, 9600 unless given), scaled by --scale and --aspect. No waiting.
+#pragma once
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "viewer/output/frame_sink.h"
+#include "viewer/output/gif/gif_recorder.h"
+#include "viewer/output/modem/counting_source.h"
+
+namespace scenova {
+
+class GifOutput final : public FrameSink {
+ public:
+  // startRgb: the palette every file starts with (its first frame is the cleared screen in it).
+  // Failures are reported on errors, one line each; the run goes on.
+  GifOutput(std::string directory, PictureSize size, int baud, const ModemClock& clock,
+            const std::array<uint32_t, 16>& startRgb, std::ostream& errors);
+
+  void fileStarted(std::string_view foundName, const std::string& path) override;
+  bool wantsCommandFrame() override { return recorder_ != nullptr; }
+  void commandDrawn(const FrameView& frame) override;
+  void scriptDrawn(const FrameView& frame, std::string_view foundName) override;
+
+ private:
+  int64_t slotNow() const;
+
+  std::string directory_;
+  PictureSize size_;
+  int baud_;
+  const ModemClock& clock_;
+  std::array<uint32_t, 16> startRgb_;
+  std::ostream& errors_;
+  std::unique_ptr<GifRecorder> recorder_;  // while a file is drawn
+  std::string path_;
+};
+
+// "TITLE.RIP" gives "TITLE.gif".
+std::string gifNameFor(std::string_view foundName);
+
+}  // namespace scenova
