@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "viewer/dos/dos_names.h"
+#include "viewer/extended/extended_dispatch.h"
 
 
 namespace fuzzing {
@@ -190,6 +191,13 @@ void SandboxVisit::finish() {
 scenova::Session& freshSession() {
   prepareSandbox();
   static scenova::Session session(sandbox().folder);  // the harness's own, restarted for every use
+  session.restart();
+  return session;
+}
+
+scenova::Session& freshExtendedSession() {
+  prepareSandbox();
+  static scenova::Session session(sandbox().folder, scenova::extendedDispatch());
   session.restart();
   return session;
 }

@@ -44,6 +44,8 @@ void writeSandboxFile(std::string_view name, const uint8_t* data, size_t size);
 // (a black screen, default settings) and the run-long state at its start values. Reusing it
 // spares every input a new 224 KB screen. Its icons are looked up in the sandbox.
 scenova::Session& freshSession();
+// The same for the extended mode: a session of its own with the extended dispatch table.
+scenova::Session& freshExtendedSession();
 
 // Aborts with a message when the check fails; the fuzzer records the input as a crash.
 void require(bool ok, const char* what);

@@ -1,6 +1,7 @@
-// Fuzz target: the bytes are one script file. They go through the DOS text filter, the reader and
-// every handler in the program's own session, as the program shows a file, twice: both runs must
-// leave the same screen, and neither may touch the sandbox folder (the viewer only reads icons there).
+// Fuzz target: the bytes are one script file, shown in the default and in the extended mode. They
+// go through the DOS text filter, the reader and every handler in the program's own session, as
+// the program shows a file, twice in each mode: both runs must leave the same screen, and neither
+// may touch the sandbox folder (the viewer only reads icons there).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -38,9 +39,9 @@ struct Shown {
   bgi::palettetype palette;
 };
 
-// One file shown from a fresh start, as the program's file step does it.
-Shown showScript(const uint8_t* data, size_t size) {
-  scenova::Session& session = fuzzing::freshSession();
+// One file shown from a fresh start, as the program's file step does it, in either mode.
+Shown showScript(const uint8_t* data, size_t size, bool extended) {
+  scenova::Session& session = extended ? fuzzing::freshExtendedSession() : fuzzing::freshSession();
   scenova::MemorySource bytes(data, size);
   scenova::DosTextFilter text(bytes);
   session.drawFile(text);
@@ -61,12 +62,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   checkCommands(data, size);
-  fuzzing::SandboxVisit visit;
-  const Shown first = showScript(data, size);
-  const Shown second = showScript(data, size);
-  visit.finish();
-  fuzzing::require(first.pixels == second.pixels, "the same script drew two different screens");
-  fuzzing::require(first.palette.size == 16 && first.palette.colors == second.palette.colors,
-                   "the palette differs between two runs");
+  for (const bool extended : {false, true}) {
+    fuzzing::SandboxVisit visit;
+    const Shown first = showScript(data, size, extended);
+    const Shown second = showScript(data, size, extended);
+    visit.finish();
+    fuzzing::require(first.pixels == second.pixels, "the same script drew two different screens");
+    fuzzing::require(first.palette.size == 16 && first.palette.colors == second.palette.colors,
+                     "the palette differs between two runs");
+  }
   return 0;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Renders every corpus script with `scenova --png` and compares each picture with its reference.
 
-Fails when a file's agreement falls below the floor recorded for it in tests/corpus/floors.txt.
+Fails when a file's agreement falls below the floor recorded for it in tests/corpus/floors.txt
+(or, with --extended, the extended mode's floors in tests/corpus/floors_extended.txt).
 With --raise-floors, floors that the current build beats are raised to its figures (floors only go up).
 Exits 77 (skipped) when the corpus folder is absent, as it is in a user's clone.
 """
@@ -34,7 +35,7 @@ def write_floors(path, floors):
             f.write(f"{name} {floors[name]:.2f}\n")
 
 
-def render(scenova, corpus, out_dir):
+def render(scenova, corpus, out_dir, extended=False):
     """Renders from a folder that holds the icons, as the scripts name them relative to it (the
     corpus has no icons of its own any more: the folder is then empty)."""
     with tempfile.TemporaryDirectory(prefix="scenova-icons-") as icons_dir:
@@ -42,8 +43,9 @@ def render(scenova, corpus, out_dir):
         for name in os.listdir(icons) if os.path.isdir(icons) else []:
             os.symlink(os.path.join(corpus, "icons", name), os.path.join(icons_dir, name))
         mask = os.path.join(corpus, "rips", "*.*")
-        subprocess.run([scenova, "--png", out_dir, mask], cwd=icons_dir, check=True,
-                       stdout=subprocess.DEVNULL, timeout=600)
+        mode = ["--extended"] if extended else []
+        subprocess.run([scenova, *mode, "--png", out_dir, mask], cwd=icons_dir, check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=600)
 
 
 def compare(ripcompare, out_dir, ref_dir, diff_dir):
@@ -70,6 +72,7 @@ def main():
     parser.add_argument("--out", help="keep the pictures here (default: a temporary folder)")
     parser.add_argument("--diff-dir")
     parser.add_argument("--raise-floors", action="store_true")
+    parser.add_argument("--extended", action="store_true", help="render in the extended mode")
     args = parser.parse_args()
 
     corpus = os.path.join(os.path.abspath(args.shared), "corpus")
@@ -82,7 +85,7 @@ def main():
     with tempfile.TemporaryDirectory(prefix="scenova-corpus-") as tmp:
         out_dir = os.path.abspath(args.out or tmp)
         os.makedirs(out_dir, exist_ok=True)
-        render(os.path.abspath(args.scenova), corpus, out_dir)
+        render(os.path.abspath(args.scenova), corpus, out_dir, args.extended)
         scores, table = compare(ripcompare, out_dir, os.path.join(corpus, "reference"), args.diff_dir)
     print(table)
 

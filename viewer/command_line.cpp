@@ -22,6 +22,8 @@ Options parseCommandLine(int argc, const char* const* argv) {
       options.help = true;
     } else if (arg == "--version") {
       options.version = true;
+    } else if (arg == "--extended") {
+      options.extended = true;
     } else if (arg == "--png" && i + 1 < argc) {
       options.pngDirectory = argv[++i];
     } else if (arg.starts_with("--png=") && arg.size() > 6) {
@@ -53,6 +55,8 @@ std::string helpText() {
          "\"Delete file? [Y/n]\" (only y, Y or Enter erase the file shown); any other key goes on.\n"
          "\n"
          "Options:\n"
+         "  --extended     draw as the later RIPscrip terminals did: polylines (l), the reset (*),\n"
+         "                 text windows and plain text with ANSI colours, text blocks, mouse regions\n"
          "  --png DIR      no window and no waiting: write each file's picture to DIR/NAME.png, or to\n"
          "                 DIR/NAME.EXT.png when two found names differ only in their extension\n" +
          viewOptionsHelp() +

@@ -9,6 +9,7 @@
 #include "viewer/app/credits_run.h"
 #include "viewer/app/file_loop.h"
 #include "viewer/command_line.h"
+#include "viewer/extended/extended_dispatch.h"
 #include "viewer/output/frame_of.h"
 #include "viewer/output/gif/gif_output.h"
 #include "viewer/output/modem/modem_line.h"
@@ -130,10 +131,12 @@ int runScenova(int argc, const char* const* argv, std::ostream& out, std::ostrea
   RunSummary summary;
   bool pngIncomplete = false;
   {
-    Session session(".");  // icons are looked up in the current directory
+    // Icons are looked up in the current directory.
+    Session session(".", options.extended ? extendedDispatch() : reportingDispatch());
     ModemClock clock;
     Output output = openOutput(options, session, clock, err);
     if (!output.frames) return kUsageError;
+    output.keySource->reportMouse(options.extended);
     summary = viewMatchingFiles(session, options.masks, *output.frames, *output.keySource, err, &clock);
     // An unattended export must not pass for complete when a picture is missing.
     pngIncomplete = output.png != nullptr &&

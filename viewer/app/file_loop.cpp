@@ -1,6 +1,8 @@
 // The file step and the keys.
 #include "viewer/app/file_loop.h"
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <string>
 
@@ -9,6 +11,8 @@
 #include "viewer/dos/dos_delete.h"
 #include "viewer/dos/dos_search.h"
 #include "viewer/dos/dos_text_filter.h"
+#include "viewer/extended/mouse_response.h"
+#include "viewer/extended/text_variables.h"
 #include "viewer/script/file_source.h"
 
 namespace scenova {
@@ -45,14 +49,44 @@ Next confirmDelete(Loop& loop, const std::string& path) {
   return Next::kGoOn;
 }
 
+// A key, after answering any mouse presses and releases before it (the extended mode's regions).
+int readKeyAnsweringMouse(Loop& loop) {
+  MouseAnswer mouse;
+  for (;;) {  // each turn takes one event from the user
+    const int key = loop.readKey();
+    const MousePoint at = loop.keys.mousePoint();
+    if (key == kMousePressed) {
+      mouse.press(loop.session.device(), loop.session.context().extended, at.x, at.y);
+    } else if (key == kMouseReleased) {
+      if (const std::string* text = mouse.release(loop.session.device())) drawClickText(loop.session.device(), *text);
+    } else {
+      return key;
+    }
+  }
+}
+
 Next answerKey(Loop& loop, const std::string& path) {
-  const int key = loop.readKey();
+  const int key = readKeyAnsweringMouse(loop);
   if (key == keys::kEscape || key == kKeysClosed) return Next::kStop;
   if (key != keys::kExtended) return Next::kGoOn;
   const int scanCode = loop.readKey();
   if (scanCode == kKeysClosed) return Next::kStop;
   if (scanCode != keys::kDeleteScanCode) return Next::kGoOn;
   return confirmDelete(loop, path);
+}
+
+// $DATE$ and $TIME$ of the extended mode: the file's modification time.
+void stampFile(ExtendedState& extended, const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0) setFileStamp(extended, info.st_mtime);
+  else extended.fileDate.clear(), extended.fileTime.clear();
+}
+
+void noteExtendedUsage(Loop& loop, std::string_view name) {
+  ExtendedUsage& usage = loop.session.context().extended.usage;
+  const std::string line = usage.report(name);
+  if (!line.empty()) loop.errors << line << '\n';
+  usage.reset();
 }
 
 Next showFile(Loop& loop, const DosSearch& search) {
@@ -67,11 +101,14 @@ Next showFile(Loop& loop, const DosSearch& search) {
     return Next::kGoOn;
   }
   DosTextFilter text(file);
+  ExtendedState& extended = loop.session.context().extended;
+  stampFile(extended, path);
   CountingSource counted(text);
   if (loop.clock != nullptr) loop.clock->follow(&counted);
   loop.frames.fileStarted(search.foundName(), path);
   loop.session.drawFile(counted, loop.frames);
   if (loop.clock != nullptr) loop.clock->follow(nullptr);
+  noteExtendedUsage(loop, search.foundName());
   if (loop.frames.stopRequested()) return Next::kStop;  // Esc or a closed window while drawing
   loop.frames.scriptDrawn(loop.session.frame(), search.foundName());
   drawStatusLine(loop.session.device(), search.foundName(), search.fileSize());

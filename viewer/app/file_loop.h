@@ -24,7 +24,8 @@ struct RunSummary {
 };
 
 // The masks are taken in the order given, each one's matches in the search's order; Esc ends the
-// whole run. A file that cannot be opened, and a mask that matches nothing, get a line on errors.
+// whole run. A file that cannot be opened, and a mask that matches nothing, get a line on errors;
+// so does a file that uses commands only the extended mode draws, when the session's table counts them.
 // A clock, when given, follows the bytes of each file as the reader takes them (--baud, --gif).
 RunSummary viewMatchingFiles(Session& session, std::span<const std::string> masks, FrameSink& frames, KeySource& keys,
                              std::ostream& errors, ModemClock* clock = nullptr);

@@ -15,4 +15,8 @@ void drawStatusLine(bgi::GraphicsDevice& device, std::string_view foundName, uin
 // "Delete file? [Y/n]" at the right end of the status line.
 void drawDeletePrompt(bgi::GraphicsDevice& device);
 
+// The extended mode's answer to a click: the text the region would have sent, at the right end
+// of the status line on a black strip of its own width.
+void drawClickText(bgi::GraphicsDevice& device, std::string_view text);
+
 }  // namespace scenova

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "viewer/script/viewer_context.h"
 
@@ -12,6 +13,11 @@ struct DispatchTable {
   // Letters 0-127; a letter with no handler, a letter above 127 and any other level are ignored.
   std::array<CommandHandler, 128> level0{};
   std::array<CommandHandler, 128> level1{};
+  // The extended mode's: plain text outside command groups (none: the reader drops it), and
+  // what hears of a command no handler took (none: nobody).
+  void (*plainText)(ViewerContext&, std::string_view run) = nullptr;
+  CommandHandler unhandled = nullptr;
+  bool bangEndsCommands = false;  // the reader's rule for "!" inside a command (see CommandSink)
 
   CommandHandler handlerFor(const ScriptCommand& cmd) const {
     if (cmd.letter < 0 || cmd.letter >= 128) return nullptr;
@@ -26,6 +32,7 @@ const DispatchTable& defaultDispatch();
 
 inline void dispatchCommand(const DispatchTable& table, ViewerContext& ctx, const ScriptCommand& cmd) {
   if (const CommandHandler handler = table.handlerFor(cmd)) handler(ctx, cmd);
+  else if (table.unhandled != nullptr) table.unhandled(ctx, cmd);
 }
 
 }  // namespace scenova

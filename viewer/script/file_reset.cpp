@@ -14,6 +14,7 @@ void resetForFile(ViewerContext& ctx, const bgi::palettetype& startPalette) {
   device.setwritemode(bgi::COPY_PUT);
   ctx.scriptWriteMode = 0;
   device.setallpalette(&startPalette);
+  ctx.extended.resetForFile();
 }
 
 }  // namespace scenova

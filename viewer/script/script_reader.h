@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "viewer/script/byte_source.h"
 #include "viewer/script/script_command.h"
@@ -18,6 +19,13 @@ class CommandSink {
  public:
   virtual ~CommandSink() = default;
   virtual void command(const ScriptCommand& cmd) = 0;
+  // A sink that wants the plain text outside command groups says so; the reader asks once and
+  // then hands the text over in runs, each before the command group that follows it.
+  virtual bool wantsText() const { return false; }
+  // The later terminals' rule, asked once too: an unescaped "!" inside a command's argument ends
+  // the command, and "!|" there starts the next group.
+  virtual bool bangEndsCommands() const { return false; }
+  virtual void text(std::string_view run) { (void)run; }
   // True when the reading should end after this command (the user asked the run to end).
   virtual bool stopped() const { return false; }
 };

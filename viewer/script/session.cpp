@@ -21,6 +21,9 @@ class DrawingSink final : public CommandSink {
       stopped_ = frames_->stopRequested();
     }
   }
+  bool wantsText() const override { return dispatch_.plainText != nullptr; }
+  bool bangEndsCommands() const override { return dispatch_.bangEndsCommands; }
+  void text(std::string_view run) override { dispatch_.plainText(ctx_, run); }
   bool stopped() const override { return stopped_; }
 
  private:
@@ -79,6 +82,7 @@ void Session::restart() {
   ctx_.buttonStyle = {};
   ctx_.clipboard.release();
   ctx_.snapshot = {};
+  ctx_.extended = ExtendedState{};
   arguments_->fill('\0');
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "viewer/buttons/button_style.h"
+#include "viewer/extended/extended_state.h"
 #include "viewer/graphics/graphics_device.h"
 #include "viewer/images/clipboard_image.h"
 #include "viewer/script/script_command.h"
@@ -23,6 +24,7 @@ struct ViewerContext {
   ButtonStyle buttonStyle{};                 // last B of the run; never reset
   ClipboardImage clipboard;                  // released at the end of every file
   GraphicsStateSnapshot snapshot{};          // overwritten by every button
+  ExtendedState extended;                    // the extended mode's own; untouched in default mode
 };
 
 // Every command handler has this shape.

@@ -137,6 +137,12 @@ bool WindowOutput::handle(const SDL_Event& event) {
   } else if (event.type == SDL_KEYDOWN) {
     const DosKey key = dosKeyFor(event.key.keysym);
     for (int i = 0; i < key.count; ++i) keys_.push_back(key.bytes[i]);
+  } else if ((event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) && reportMouse_ &&
+             event.button.button == SDL_BUTTON_LEFT) {
+    MousePoint at;
+    if (!mouseAt(event.button.x, event.button.y, &at)) return false;
+    keys_.push_back(event.type == SDL_MOUSEBUTTONDOWN ? kMousePressed : kMouseReleased);
+    mouseQueue_.push_back(at);
   } else if (event.type == SDL_WINDOWEVENT) {
     return event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
   }
@@ -228,11 +234,29 @@ void WindowOutput::keysWhileDrawing() {
 
 void WindowOutput::waitingForKey(const FrameView& frame) { present(frame); }
 
+// Window coordinates to the screen's pixels through the fitted picture's rectangle.
+bool WindowOutput::mouseAt(int windowX, int windowY, MousePoint* at) const {
+  int outW = 0, outH = 0, winW = 0, winH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  SDL_GetWindowSize(window_, &winW, &winH);
+  if (winW <= 0 || winH <= 0) return false;
+  const SDL_Rect target = fitted(outW, outH);
+  const int x = windowX * outW / winW - target.x, y = windowY * outH / winH - target.y;
+  if (target.w <= 0 || target.h <= 0 || x < 0 || y < 0 || x >= target.w || y >= target.h) return false;
+  at->x = static_cast<int16_t>(x * kFrameWidth / target.w);
+  at->y = static_cast<int16_t>(y * kFrameHeight / target.h);
+  return true;
+}
+
 int WindowOutput::readKey() {
   for (;;) {
     if (!keys_.empty()) {
       const int key = keys_.front();
       keys_.pop_front();
+      if (key == kMousePressed || key == kMouseReleased) {
+        mousePoint_ = mouseQueue_.front();
+        mouseQueue_.pop_front();
+      }
       return key;
     }
     if (closed_) return kKeysClosed;

@@ -39,6 +39,8 @@ class WindowOutput final : public FrameSink, public KeySource {
   bool stopRequested() const override { return closed_ || escapeWhileDrawing_; }
   void waitingForKey(const FrameView& frame) override;
   int readKey() override;
+  void reportMouse(bool on) override { reportMouse_ = on; }
+  MousePoint mousePoint() const override { return mousePoint_; }
 
  private:
   explicit WindowOutput(const WindowSettings& settings) : settings_(settings) {}
@@ -55,7 +57,12 @@ class WindowOutput final : public FrameSink, public KeySource {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
-  std::deque<uint8_t> keys_;
+  bool mouseAt(int windowX, int windowY, MousePoint* at) const;  // false outside the picture
+
+  std::deque<int> keys_;  // key bytes, and kMousePressed / kMouseReleased with a point in mouseQueue_
+  std::deque<MousePoint> mouseQueue_;
+  MousePoint mousePoint_{};
+  bool reportMouse_ = false;
   bool closed_ = false;
   bool escapeWhileDrawing_ = false;  // Esc ends the run at once, not at the next wait
   uint64_t lastPresentMs_ = 0;
