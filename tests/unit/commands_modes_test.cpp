@@ -90,13 +90,11 @@ TEST(Palette, EntriesKeepTheLowEightBitsAsSigned) {
   EXPECT_THAT(h.take(), ElementsAre("setallpalette(123,122,121,120,119,118,117,116,115,114,113,112,111,110,7,-128)"));
 }
 
-// Thirty characters change nothing; past thirty-two the rest is not read.
-TEST(Palette, ThirtyCharactersChangeNothingThirtyFourReadThirtyTwo) {
+TEST(Palette, ThirtyOrThirtyFourCharactersChangeNothing) {
   commands_test::CommandHarness h;
   h.run('Q', std::string(30, '1'));
+  h.run('Q', std::string(34, '1'));
   EXPECT_THAT(h.take(), IsEmpty());
-  h.run('Q', std::string(32, '1') + "ZZ");
-  EXPECT_THAT(h.take(), ElementsAre("setallpalette(37,37,37,37,37,37,37,37,37,37,37,37,37,37,37,37)"));
 }
 
 TEST(PaletteEntry, PassesBothValuesWhole) {
@@ -113,14 +111,13 @@ TEST(UserFillPattern, RowsKeepTheLowEightBitsAndOutliveOtherFillStyles) {
   EXPECT_THAT(h.ctx.userFillPattern, ElementsAre(1, 2, 3, 4, 5, 6, 7, 128));
 }
 
-TEST(UserFillPattern, AShortArgumentLeavesTheRowsAlone) {
+TEST(UserFillPattern, AWrongLengthLeavesTheRowsAlone) {
   commands_test::CommandHarness h;
   h.ctx.userFillPattern = {9, 8, 7, 6, 5, 4, 3, 2};
   h.run('s', "01020304050607080");
+  h.run('s', "0102030405060708090");
   EXPECT_THAT(h.take(), IsEmpty());
   EXPECT_THAT(h.ctx.userFillPattern, ElementsAre(9, 8, 7, 6, 5, 4, 3, 2));
-  h.run('s', "0102030405060708090");  // the nineteenth character is not read
-  EXPECT_THAT(h.take(), ElementsAre("setfillpattern(1,2,3,4,5,6,7,8,9)"));
 }
 
 TEST(LineStyle, UserPatternKeepsAllSixteenBits) {

@@ -2,6 +2,8 @@
 // and animations), the delete prompt, and the modem clock following the bytes read.
 #include <gtest/gtest.h>
 
+
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -45,7 +47,10 @@ TEST(FileLoopHooks, EachFileStartsThePromptIsToldAndTheClockFollowsTheReader) {
   scenova::Session session(".");
   scenova::ModemClock clock;
   RecordingOutput output({0, 83, 'n', ' '}, clock);
-  EXPECT_EQ(scenova::viewMatchingFiles(session, dir.dir() + "*.RIP", output, output, &clock), 2);
+  const std::vector<std::string> masks{dir.dir() + "*.RIP"};
+  std::ostringstream errors;
+  EXPECT_EQ(scenova::viewMatchingFiles(session, masks, output, output, errors, &clock).fileCount, 2);
+  EXPECT_EQ(errors.str(), "");
   EXPECT_EQ(output.calls,
             (std::vector<std::string>{"start A.RIP " + dir.file("A.RIP"), "drawn A.RIP at 22", "wait", "wait", "prompt",
                                       "wait", "start B.RIP " + dir.file("B.RIP"), "drawn B.RIP at 0", "wait"}));

@@ -107,11 +107,14 @@ Next showFile(Loop& loop, const DosSearch& search) {
   if (loop.clock != nullptr) loop.clock->follow(&counted);
   loop.frames.fileStarted(search.foundName(), path);
   loop.session.drawFile(counted, loop.frames);
-  if (loop.clock != nullptr) loop.clock->follow(nullptr);
   noteExtendedUsage(loop, search.foundName());
-  if (loop.frames.stopRequested()) return Next::kStop;  // Esc or a closed window while drawing
+  if (loop.frames.stopRequested()) {  // Esc or a closed window while drawing
+    if (loop.clock != nullptr) loop.clock->follow(nullptr);
+    return Next::kStop;
+  }
   loop.frames.scriptDrawn(loop.session.frame(), search.foundName());
   drawStatusLine(loop.session.device(), search.foundName(), search.fileSize());
+  if (loop.clock != nullptr) loop.clock->follow(nullptr);  // between files it follows nothing
   file.close();  // closed while waiting, so that it can be deleted
   return answerKey(loop, path);
 }
