@@ -8,14 +8,14 @@
 
 namespace tidyans {
 
-inline constexpr std::size_t kMaskMax = 255;         // what the program keeps of a mask
-inline constexpr std::size_t kSearchMaskMax = 79;    // what the directory search uses of it
+inline constexpr std::size_t kMaskMax = 255;       // what the program keeps of a mask
+inline constexpr std::size_t kSearchMaskMax = 79;  // what the directory search uses of it
 
 struct CommandLine {
-    std::vector<std::string> masks;  // in the order given
-    bool help = false;               // --help or -h
-    bool version = false;            // --version
-    std::string error;               // set when an option is not understood
+  std::vector<std::string> masks;  // in the order given
+  bool help = false;               // --help or -h
+  bool version = false;            // --version
+  std::string error;               // set when an option is not understood
 };
 
 // Arguments beginning with "-" (but "-" alone) are options up to "--"; every other argument gives one mask, its

@@ -2,8 +2,8 @@
 // an ending by SIGTERM or SIGHUP that leaves no temporary file behind.
 #pragma once
 
-#include <csignal>
 #include <termios.h>
+#include <csignal>
 
 namespace tidyans {
 
@@ -21,16 +21,16 @@ int terminalColumns(int fd);
 // While it lives, a Ctrl-C typed at the terminal is not echoed by the terminal itself: the program shows
 // the "^C" once, where it notices the break.
 class QuietBreakEcho {
-public:
-    explicit QuietBreakEcho(int fd);
-    ~QuietBreakEcho();
-    QuietBreakEcho(const QuietBreakEcho&) = delete;
-    QuietBreakEcho& operator=(const QuietBreakEcho&) = delete;
+ public:
+  explicit QuietBreakEcho(int fd);
+  ~QuietBreakEcho();
+  QuietBreakEcho(const QuietBreakEcho&) = delete;
+  QuietBreakEcho& operator=(const QuietBreakEcho&) = delete;
 
-private:
-    int fd_;
-    bool changed_ = false;
-    termios saved_{};
+ private:
+  int fd_;
+  bool changed_ = false;
+  termios saved_{};
 };
 
 }  // namespace tidyans

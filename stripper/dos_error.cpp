@@ -24,12 +24,12 @@ constexpr uint8_t kHardwareFailure = 162;   // 150 + 12
 }  // namespace
 
 ErrorPlace placeOf(FileOp op) {
-    // One code per operation, in the order a strip performs them.
-    return ErrorPlace{0x0001, static_cast<uint16_t>(0x0010 * (static_cast<unsigned>(op) + 1))};
+  // One code per operation, in the order a strip performs them.
+  return ErrorPlace{0x0001, static_cast<uint16_t>(0x0010 * (static_cast<unsigned>(op) + 1))};
 }
 
 uint8_t dosErrorNumber(SysError error, FileOp op) {
-    switch (error) {
+  switch (error) {
     case ENOENT: return kFileNotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
@@ -54,18 +54,18 @@ uint8_t dosErrorNumber(SysError error, FileOp op) {
     case ENOMEDIUM:
     case ESTALE: return kDriveNotReady;
     case EIO:
-        if (op == FileOp::ReadSource) return kDeviceReadFault;
-        if (op == FileOp::WriteTemp || op == FileOp::SyncTemp || op == FileOp::CloseTemp) return kDeviceWriteFault;
-        return kHardwareFailure;
+      if (op == FileOp::ReadSource) return kDeviceReadFault;
+      if (op == FileOp::WriteTemp || op == FileOp::SyncTemp || op == FileOp::CloseTemp) return kDeviceWriteFault;
+      return kHardwareFailure;
     default: return kGeneralFailure;
-    }
+  }
 }
 
 std::string runtimeErrorLine(uint8_t number, ErrorPlace place) {
-    std::array<char, 40> text{};
-    std::snprintf(text.data(), text.size(), "Runtime error %03u at %04X:%04X.", static_cast<unsigned>(number),
-                  static_cast<unsigned>(place.segment), static_cast<unsigned>(place.offset));
-    return text.data();
+  std::array<char, 40> text{};
+  std::snprintf(text.data(), text.size(), "Runtime error %03u at %04X:%04X.", static_cast<unsigned>(number),
+                static_cast<unsigned>(place.segment), static_cast<unsigned>(place.offset));
+  return text.data();
 }
 
 }  // namespace tidyans

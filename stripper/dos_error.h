@@ -10,25 +10,25 @@ namespace tidyans {
 
 // Each file operation of a strip that can stop the run; each has its own place in the report.
 enum class FileOp : uint8_t {
-    CreateTemp,
-    ReadSource,
-    WriteTemp,
-    CopyOwnership,
-    SyncTemp,
-    CloseTemp,
-    CloseSource,
-    ReplaceSource,
-    SyncDirectory,
-    RemoveTemp,  // the temporary file of a file with nothing to strip
+  CreateTemp,
+  ReadSource,
+  WriteTemp,
+  CopyOwnership,
+  SyncTemp,
+  CloseTemp,
+  CloseSource,
+  ReplaceSource,
+  SyncDirectory,
+  RemoveTemp,  // the temporary file of a file with nothing to strip
 };
 
 // The "segment:offset" that stands for an operation in the report.
 struct ErrorPlace {
-    uint16_t segment;
-    uint16_t offset;
+  uint16_t segment;
+  uint16_t offset;
 };
 
-inline constexpr uint8_t kDiskFull = 101;       // also: the file took fewer bytes than offered
+inline constexpr uint8_t kDiskFull = 101;        // also: the file took fewer bytes than offered
 inline constexpr uint8_t kWriteProtected = 150;  // 150 + DOS critical-error code 0
 inline constexpr uint8_t kDriveNotReady = 152;   // 150 + 2
 
@@ -42,8 +42,8 @@ std::string runtimeErrorLine(uint8_t number, ErrorPlace place);
 
 // Thrown when a file operation fails; the program ends with `number` as its exit code.
 struct FileOpFailure {
-    uint8_t number;
-    FileOp op;
+  uint8_t number;
+  FileOp op;
 };
 
 }  // namespace tidyans

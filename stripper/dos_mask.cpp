@@ -10,43 +10,43 @@ namespace {
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 std::pair<std::string_view, std::string_view> splitAtLastDot(std::string_view text) {
-    const std::size_t dot = text.rfind('.');
-    if (dot == std::string_view::npos) return {text, std::string_view{}};
-    return {text.substr(0, dot), text.substr(dot + 1)};
+  const std::size_t dot = text.rfind('.');
+  if (dot == std::string_view::npos) return {text, std::string_view{}};
+  return {text.substr(0, dot), text.substr(dot + 1)};
 }
 
 // Wildcard match of one part. Backtracks only to the last "*", so the work is bounded by
 // pattern length times text length (at most 79 × 255 here).
 bool partMatches(std::string_view pattern, std::string_view text) {
-    std::size_t p = 0;
-    std::size_t t = 0;
-    std::size_t starAt = std::string_view::npos;
-    std::size_t starText = 0;
-    while (t < text.size()) {
-        if (p < pattern.size() && (pattern[p] == '?' || upper(pattern[p]) == upper(text[t]))) {
-            ++p;
-            ++t;
-        } else if (p < pattern.size() && pattern[p] == '*') {
-            starAt = p++;
-            starText = t;
-        } else if (starAt != std::string_view::npos) {
-            p = starAt + 1;
-            t = ++starText;
-        } else {
-            return false;
-        }
+  std::size_t p = 0;
+  std::size_t t = 0;
+  std::size_t starAt = std::string_view::npos;
+  std::size_t starText = 0;
+  while (t < text.size()) {
+    if (p < pattern.size() && (pattern[p] == '?' || upper(pattern[p]) == upper(text[t]))) {
+      ++p;
+      ++t;
+    } else if (p < pattern.size() && pattern[p] == '*') {
+      starAt = p++;
+      starText = t;
+    } else if (starAt != std::string_view::npos) {
+      p = starAt + 1;
+      t = ++starText;
+    } else {
+      return false;
     }
-    // Once the text has ended, "?" matches nothing, like the blank padding of a DOS name.
-    while (p < pattern.size() && (pattern[p] == '*' || pattern[p] == '?')) ++p;
-    return p == pattern.size();
+  }
+  // Once the text has ended, "?" matches nothing, like the blank padding of a DOS name.
+  while (p < pattern.size() && (pattern[p] == '*' || pattern[p] == '?')) ++p;
+  return p == pattern.size();
 }
 
 }  // namespace
 
 bool maskMatches(std::string_view mask, std::string_view name) {
-    const auto [maskBase, maskExtension] = splitAtLastDot(mask);
-    const auto [nameBase, nameExtension] = splitAtLastDot(name);
-    return partMatches(maskBase, nameBase) && partMatches(maskExtension, nameExtension);
+  const auto [maskBase, maskExtension] = splitAtLastDot(mask);
+  const auto [nameBase, nameExtension] = splitAtLastDot(name);
+  return partMatches(maskBase, nameBase) && partMatches(maskExtension, nameExtension);
 }
 
 }  // namespace tidyans

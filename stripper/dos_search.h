@@ -12,19 +12,19 @@ namespace tidyans {
 // files of Linux). The mask may name a directory ("art/*.ANS"); the names found are bare, without it.
 // The names are taken when the search starts and handed out sorted without regard to case.
 class DosSearch {
-public:
-    // Relative directories of masks are taken from `baseDirectory`.
-    explicit DosSearch(std::string baseDirectory = ".");
+ public:
+  // Relative directories of masks are taken from `baseDirectory`.
+  explicit DosSearch(std::string baseDirectory = ".");
 
-    // False when nothing matches or the directory cannot be read.
-    bool findFirst(std::string_view mask, std::string& name);
-    // False when no name is left.
-    bool findNext(std::string& name);
+  // False when nothing matches or the directory cannot be read.
+  bool findFirst(std::string_view mask, std::string& name);
+  // False when no name is left.
+  bool findNext(std::string& name);
 
-private:
-    std::string base_;
-    std::vector<std::string> names_;
-    std::size_t next_ = 0;
+ private:
+  std::string base_;
+  std::vector<std::string> names_;
+  std::size_t next_ = 0;
 };
 
 }  // namespace tidyans

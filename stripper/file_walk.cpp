@@ -12,40 +12,40 @@ namespace {
 
 // The temporary file would be stripped into itself; any spelling of its name is the same file under DOS.
 bool isTempName(std::string_view name) {
-    if (name.size() != kTempName.size()) return false;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const char c = (name[i] >= 'a' && name[i] <= 'z') ? static_cast<char>(name[i] - 'a' + 'A') : name[i];
-        if (c != kTempName[i]) return false;
-    }
-    return true;
+  if (name.size() != kTempName.size()) return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const char c = (name[i] >= 'a' && name[i] <= 'z') ? static_cast<char>(name[i] - 'a' + 'A') : name[i];
+    if (c != kTempName[i]) return false;
+  }
+  return true;
 }
 
 bool nextCandidate(DosSearch& search, std::string& name) {
-    // Bounded by the names the search took at its start.
-    while (search.findNext(name)) {
-        if (!isTempName(name)) return true;
-    }
-    return false;
+  // Bounded by the names the search took at its start.
+  while (search.findNext(name)) {
+    if (!isTempName(name)) return true;
+  }
+  return false;
 }
 
 }  // namespace
 
 bool walkFiles(std::string_view mask, DosSearch& search, FileSystem& files, TextScreen& screen, ByteSink& errors,
                std::set<std::string>& done) {
-    std::string name;
-    bool found = search.findFirst(mask.substr(0, kSearchMaskMax), name);
-    if (found && isTempName(name)) found = nextCandidate(search, name);
-    if (!found || name.empty()) {
-        screen.write(kNoFilesFound);
-        screen.lineEnd();
-        return false;
-    }
-    // The search hands out each name once; `done` also keeps a file that two masks match from being stripped
-    // twice, which could remove a sequence that only the first strip made.
-    do {
-        if (done.insert(name).second) stripFile(name, files, screen, errors);
-    } while (nextCandidate(search, name));
-    return true;
+  std::string name;
+  bool found = search.findFirst(mask.substr(0, kSearchMaskMax), name);
+  if (found && isTempName(name)) found = nextCandidate(search, name);
+  if (!found || name.empty()) {
+    screen.write(kNoFilesFound);
+    screen.lineEnd();
+    return false;
+  }
+  // The search hands out each name once; `done` also keeps a file that two masks match from being stripped
+  // twice, which could remove a sequence that only the first strip made.
+  do {
+    if (done.insert(name).second) stripFile(name, files, screen, errors);
+  } while (nextCandidate(search, name));
+  return true;
 }
 
 }  // namespace tidyans

@@ -18,73 +18,73 @@ constexpr int kExitBreak = 255;
 constexpr int kCursorRow = 4;
 
 void writeLines(TextScreen& screen, std::span<const std::string_view> lines) {
-    for (const std::string_view line : lines) {
-        screen.write(line);
-        screen.lineEnd();
-    }
+  for (const std::string_view line : lines) {
+    screen.write(line);
+    screen.lineEnd();
+  }
 }
 
 int runCommand(const CommandLine& commandLine, ProgramParts& parts) {
-    TextScreen& screen = parts.screen;
-    screen.clear();
-    screen.drawLogo(logoCells());
-    screen.moveCursorToRow(kCursorRow);
-    // The first text stands two rows below the cursor; on a plain output the texts start at once.
-    if (screen.isTerminal()) {
-        screen.lineEnd();
-        screen.lineEnd();
-    }
-    const std::vector<std::string>& masks = commandLine.masks;
-    if (masks.empty()) {
-        writeLines(screen, kUsageText);
-        return kExitNothingDone;
-    }
-    if (masks.front() == "?") {
-        writeLines(screen, kHelpText);
-        return kExitNothingDone;
-    }
-    screen.write(kSearching);
+  TextScreen& screen = parts.screen;
+  screen.clear();
+  screen.drawLogo(logoCells());
+  screen.moveCursorToRow(kCursorRow);
+  // The first text stands two rows below the cursor; on a plain output the texts start at once.
+  if (screen.isTerminal()) {
     screen.lineEnd();
-    std::set<std::string> done;
-    bool everyMaskFound = true;
-    for (const std::string& mask : masks) {
-        if (!walkFiles(mask, parts.search, parts.files, screen, parts.standardError, done)) everyMaskFound = false;
-    }
-    return everyMaskFound ? kExitDone : kExitNothingDone;
+    screen.lineEnd();
+  }
+  const std::vector<std::string>& masks = commandLine.masks;
+  if (masks.empty()) {
+    writeLines(screen, kUsageText);
+    return kExitNothingDone;
+  }
+  if (masks.front() == "?") {
+    writeLines(screen, kHelpText);
+    return kExitNothingDone;
+  }
+  screen.write(kSearching);
+  screen.lineEnd();
+  std::set<std::string> done;
+  bool everyMaskFound = true;
+  for (const std::string& mask : masks) {
+    if (!walkFiles(mask, parts.search, parts.files, screen, parts.standardError, done)) everyMaskFound = false;
+  }
+  return everyMaskFound ? kExitDone : kExitNothingDone;
 }
 
 // --help, --version and a faulty option: answered without the screen.
 std::optional<int> runOption(const CommandLine& commandLine, ProgramParts& parts) {
-    if (!commandLine.error.empty()) {
-        parts.standardError.put("tidyans: " + commandLine.error + " (see tidyans --help)\n");
-        return kExitNothingDone;
-    }
-    if (commandLine.help) {
-        parts.standardOutput.put(helpText());
-        return kExitDone;
-    }
-    if (commandLine.version) {
-        parts.standardOutput.put(versionText());
-        return kExitDone;
-    }
-    return std::nullopt;
+  if (!commandLine.error.empty()) {
+    parts.standardError.put("tidyans: " + commandLine.error + " (see tidyans --help)\n");
+    return kExitNothingDone;
+  }
+  if (commandLine.help) {
+    parts.standardOutput.put(helpText());
+    return kExitDone;
+  }
+  if (commandLine.version) {
+    parts.standardOutput.put(versionText());
+    return kExitDone;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
 int runProgram(const CommandLine& commandLine, ProgramParts parts) {
-    if (const std::optional<int> code = runOption(commandLine, parts)) return *code;
-    try {
-        const int code = runCommand(commandLine, parts);
-        parts.screen.flush();
-        return code;
-    } catch (const BreakRequested&) {
-        return kExitBreak;
-    } catch (const FileOpFailure& failure) {
-        parts.screen.settle();
-        parts.standardOutput.put(runtimeErrorLine(failure.number, placeOf(failure.op)) + "\n");
-        return failure.number;
-    }
+  if (const std::optional<int> code = runOption(commandLine, parts)) return *code;
+  try {
+    const int code = runCommand(commandLine, parts);
+    parts.screen.flush();
+    return code;
+  } catch (const BreakRequested&) {
+    return kExitBreak;
+  } catch (const FileOpFailure& failure) {
+    parts.screen.settle();
+    parts.standardOutput.put(runtimeErrorLine(failure.number, placeOf(failure.op)) + "\n");
+    return failure.number;
+  }
 }
 
 }  // namespace tidyans

@@ -11,11 +11,11 @@
 namespace tidyans {
 
 struct ProgramParts {
-    TextScreen& screen;
-    ByteSink& standardOutput;  // gets the runtime error report, and the --help and --version texts
-    ByteSink& standardError;   // gets a line for each file that cannot be opened, and for a faulty option
-    DosSearch& search;
-    FileSystem& files;
+  TextScreen& screen;
+  ByteSink& standardOutput;  // gets the runtime error report, and the --help and --version texts
+  ByteSink& standardError;   // gets a line for each file that cannot be opened, and for a faulty option
+  DosSearch& search;
+  FileSystem& files;
 };
 
 // Runs the program over its command line; returns the exit code: 0 (also after --help and --version),

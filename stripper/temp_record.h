@@ -8,14 +8,14 @@ namespace tidyans {
 // While it lives, SIGTERM and SIGHUP wait: the record and the file it names change together, so the
 // handler never sees a name that is half written, nor one whose file has already been renamed away.
 class HeldSignals {
-public:
-    HeldSignals();
-    ~HeldSignals();
-    HeldSignals(const HeldSignals&) = delete;
-    HeldSignals& operator=(const HeldSignals&) = delete;
+ public:
+  HeldSignals();
+  ~HeldSignals();
+  HeldSignals(const HeldSignals&) = delete;
+  HeldSignals& operator=(const HeldSignals&) = delete;
 
-private:
-    sigset_t saved_{};
+ private:
+  sigset_t saved_{};
 };
 
 // Records the file `name` of the directory `directory` (a descriptor) as the program's own temporary

@@ -7,11 +7,7 @@
 namespace tidyans {
 
 inline constexpr std::array<std::string_view, 5> kUsageText{
-    "No Search Path Specified. ",
-    "",
-    "Usage  - TIDYANS <filemask>  ",
-    "         TIDYANS ? ",
-    "",
+    "No Search Path Specified. ", "", "Usage  - TIDYANS <filemask>  ", "         TIDYANS ? ", "",
 };
 
 inline constexpr std::array<std::string_view, 13> kHelpText{

@@ -139,8 +139,8 @@ int runScenova(int argc, const char* const* argv, std::ostream& out, std::ostrea
     output.keySource->reportMouse(options.extended);
     summary = viewMatchingFiles(session, options.masks, *output.frames, *output.keySource, err, &clock);
     // An unattended export must not pass for complete when a picture is missing.
-    pngIncomplete = output.png != nullptr &&
-                    (output.png->anyFailed() || summary.unopened > 0 || !summary.unmatchedMasks.empty());
+    pngIncomplete =
+        output.png != nullptr && (output.png->anyFailed() || summary.unopened > 0 || !summary.unmatchedMasks.empty());
   }  // the window closes before the summary, as the text screen came back
   out << summary.fileCount << " file(s) found" << std::endl;
   return pngIncomplete ? kRunFailed : 0;

@@ -78,8 +78,10 @@ Next answerKey(Loop& loop, const std::string& path) {
 // $DATE$ and $TIME$ of the extended mode: the file's modification time.
 void stampFile(ExtendedState& extended, const std::string& path) {
   struct stat info {};
-  if (::stat(path.c_str(), &info) == 0) setFileStamp(extended, info.st_mtime);
-  else extended.fileDate.clear(), extended.fileTime.clear();
+  if (::stat(path.c_str(), &info) == 0)
+    setFileStamp(extended, info.st_mtime);
+  else
+    extended.fileDate.clear(), extended.fileTime.clear();
 }
 
 void noteExtendedUsage(Loop& loop, std::string_view name) {
@@ -115,7 +117,7 @@ Next showFile(Loop& loop, const DosSearch& search) {
   loop.frames.scriptDrawn(loop.session.frame(), search.foundName());
   drawStatusLine(loop.session.device(), search.foundName(), search.fileSize());
   if (loop.clock != nullptr) loop.clock->follow(nullptr);  // between files it follows nothing
-  file.close();  // closed while waiting, so that it can be deleted
+  file.close();                                            // closed while waiting, so that it can be deleted
   return answerKey(loop, path);
 }
 

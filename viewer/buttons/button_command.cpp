@@ -50,8 +50,8 @@ void restoreSnapshot(ViewerContext& ctx) {
 void commandButton(ViewerContext& ctx, const ScriptCommand& cmd) {
   if (cmd.length < kButtonMinLength) return;
   ctx.snapshot = takeSnapshot(ctx.device);
-  std::optional<ButtonRecord> button = parseButton(std::string_view(cmd.text, cmd.length), ctx.buttonStyle,
-                                                   ctx.snapshot.font, ctx.snapshot.charSize);
+  std::optional<ButtonRecord> button =
+      parseButton(std::string_view(cmd.text, cmd.length), ctx.buttonStyle, ctx.snapshot.font, ctx.snapshot.charSize);
   if (button) drawButton(ctx, *button);
   button.reset();  // discarded: its texts are freed
   restoreSnapshot(ctx);

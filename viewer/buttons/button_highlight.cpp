@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "viewer/images/icon_file.h"
 #include "viewer/dos/icon_names.h"
+#include "viewer/images/icon_file.h"
 
 namespace scenova {
 
@@ -41,8 +41,7 @@ void drawHighlight(bgi::GraphicsDevice& dev, const std::filesystem::path& iconFo
     // Not opened: the bar stands in for the missing highlight icon.
   }
   const int b = bevelOf(button);
-  xorBar(dev, wrap16(button.left - b), wrap16(button.top - b), wrap16(button.right + b),
-         wrap16(button.bottom + b));
+  xorBar(dev, wrap16(button.left - b), wrap16(button.top - b), wrap16(button.right + b), wrap16(button.bottom + b));
 }
 
 void autoStamp(ViewerContext& ctx, const ButtonRecord& button) {

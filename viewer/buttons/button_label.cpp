@@ -22,8 +22,7 @@ int charWidthSum(const bgi::GraphicsDevice& dev, std::string_view text) {
 }
 
 // Where the label's top-left corner goes; nothing for an orientation without a defined place.
-std::optional<LabelPlace> placeLabel(const bgi::GraphicsDevice& dev, const ButtonRecord& button,
-                                     int th) {
+std::optional<LabelPlace> placeLabel(const bgi::GraphicsDevice& dev, const ButtonRecord& button, int th) {
   const int b = bevelOf(button), r = recessOf(button), c = chiselOf(button);
   const int left = button.left, top = button.top, right = button.right, bottom = button.bottom;
   const bool adjust = button.has(ButtonFlag::kVerticalAdjust) && hasDescender(button.label, button.font);
@@ -31,8 +30,10 @@ std::optional<LabelPlace> placeLabel(const bgi::GraphicsDevice& dev, const Butto
   const int voff = button.font != 0 ? th / 6 : -button.charSize;
   const int w = charWidthSum(dev, button.label);
   int xj = wrap16(left + right - w) / 2;
-  if (button.style.labelFlags & LabelFlag::kLeftJustify) xj = left + c + 5;
-  else if (button.style.labelFlags & LabelFlag::kRightJustify) xj = right - w - c - 6;
+  if (button.style.labelFlags & LabelFlag::kLeftJustify)
+    xj = left + c + 5;
+  else if (button.style.labelFlags & LabelFlag::kRightJustify)
+    xj = right - w - c - 6;
   const int ySide = wrap16(top + bottom - th) / 2 - voff;  // beside the button
   switch (button.style.orientation) {
     case 0: return LabelPlace{wrap16(xj), wrap16(top - b - voff - th - d - r - 2)};

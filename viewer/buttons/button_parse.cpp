@@ -24,8 +24,8 @@ std::string nextText(std::string_view& rest) {
 
 }  // namespace
 
-std::optional<ButtonRecord> parseButton(std::string_view argument, const ButtonStyle& style,
-                                        uint8_t font, uint8_t charSize) {
+std::optional<ButtonRecord> parseButton(std::string_view argument, const ButtonStyle& style, uint8_t font,
+                                        uint8_t charSize) {
   try {
     ButtonRecord button;
     button.style = style;

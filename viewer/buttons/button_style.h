@@ -7,7 +7,7 @@
 namespace scenova {
 
 struct ButtonStyle {
-  int16_t width = 0;      // a signed byte (200 acts as -56), kept whole in the extended mode
+  int16_t width = 0;  // a signed byte (200 acts as -56), kept whole in the extended mode
   int16_t height = 0;
   uint8_t orientation = 0;  // label: 0 above, 1 left, 2 centre, 3 right, 4 below
   uint16_t flags = 0;       // ButtonFlag bits

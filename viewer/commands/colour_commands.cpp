@@ -10,9 +10,12 @@ namespace {
 
 // A field that may be written with one character or two; false for any other length.
 bool shortField(const ScriptCommand& cmd, int16_t& value) {
-  if (cmd.length == 1) value = oneCharFieldAt(cmd.text, 0);
-  else if (cmd.length == 2) value = megaNumAt(cmd.text, 0);
-  else return false;
+  if (cmd.length == 1)
+    value = oneCharFieldAt(cmd.text, 0);
+  else if (cmd.length == 2)
+    value = megaNumAt(cmd.text, 0);
+  else
+    return false;
   return true;
 }
 

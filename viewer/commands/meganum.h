@@ -7,8 +7,7 @@ namespace scenova {
 
 // Digit value of one character: '0'-'9' are 0-9; any other byte b is (signed) b - 55.
 constexpr int16_t digitValue(char c) {
-  return (c >= '0' && c <= '9') ? static_cast<int16_t>(c - '0')
-                                : static_cast<int16_t>(static_cast<int8_t>(c) - 55);
+  return (c >= '0' && c <= '9') ? static_cast<int16_t>(c - '0') : static_cast<int16_t>(static_cast<int8_t>(c) - 55);
 }
 
 // Both wrap to 16 bits: computed exactly, the low 16 bits kept, read as two's complement.

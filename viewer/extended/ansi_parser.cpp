@@ -52,8 +52,7 @@ AnsiAction AnsiParser::feed(uint8_t byte) {
         return control(byte);
       }
       return {};
-    case State::kSequence:
-      return sequenceByte(byte);
+    case State::kSequence: return sequenceByte(byte);
   }
   return {};
 }

@@ -11,10 +11,10 @@ namespace scenova {
 struct AnsiAction {
   enum class Kind : uint8_t { kNone, kPrint, kControl, kSequence };
   Kind kind = Kind::kNone;
-  uint8_t byte = 0;              // the character, the control byte or the sequence's final byte
-  uint8_t count = 0;             // parameters given
+  uint8_t byte = 0;                 // the character, the control byte or the sequence's final byte
+  uint8_t count = 0;                // parameters given
   std::array<int16_t, 8> params{};  // missing ones are 0; each capped at 9999
-  bool privateMarker = false;    // '?', '<', '=' or '>' before the parameters
+  bool privateMarker = false;       // '?', '<', '=' or '>' before the parameters
 
   // Parameter i, or fallback when it is absent or 0 (as cursor moves count it).
   int16_t param(int i, int16_t fallback) const {

@@ -7,7 +7,7 @@
 namespace scenova {
 
 struct CellSize {
-  int16_t width;   // pixels
+  int16_t width;  // pixels
   int16_t height;
 };
 

@@ -47,8 +47,9 @@ CommandHandler extendedHandler(uint32_t level, int letter) {
 }
 
 bool drawnOnlyWhenExtended(uint32_t level, int letter) {
-  if (level == 0) return letter == 'l' || letter == '*' || letter == 'w' || letter == 'e' || letter == 'g' ||
-                         letter == 'H' || letter == '>';
+  if (level == 0)
+    return letter == 'l' || letter == '*' || letter == 'w' || letter == 'e' || letter == 'g' || letter == 'H' ||
+           letter == '>';
   if (level == 1) return letter == 'T' || letter == 't' || letter == 'E';
   return false;
 }

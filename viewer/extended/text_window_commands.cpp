@@ -24,9 +24,7 @@ void commandGotoXY(ViewerContext& ctx, const ScriptCommand& cmd) {
 
 void commandHome(ViewerContext& ctx, const ScriptCommand&) { moveTextCursor(ctx.extended.textWindow, 0, 0); }
 
-void commandEraseEol(ViewerContext& ctx, const ScriptCommand&) {
-  clearToLineEnd(ctx.device, ctx.extended.textWindow);
-}
+void commandEraseEol(ViewerContext& ctx, const ScriptCommand&) { clearToLineEnd(ctx.device, ctx.extended.textWindow); }
 
 void drawPlainText(ViewerContext& ctx, std::string_view run) { putText(ctx.device, ctx.extended.textWindow, run); }
 

@@ -23,8 +23,8 @@ PixelRect cellPixels(const TextWindow& win, int16_t c0, int16_t r0, int16_t c1, 
   const CellSize cell = cellOf(win);
   const auto px = [](int v) { return static_cast<int16_t>(std::clamp(v, 0, static_cast<int>(bgi::kMaxX))); };
   const auto py = [](int v) { return static_cast<int16_t>(std::clamp(v, 0, static_cast<int>(bgi::kMaxY))); };
-  return {px((win.left + c0) * cell.width), py((win.top + r0) * cell.height),
-          px((win.left + c1 + 1) * cell.width - 1), py((win.top + r1 + 1) * cell.height - 1)};
+  return {px((win.left + c0) * cell.width), py((win.top + r0) * cell.height), px((win.left + c1 + 1) * cell.width - 1),
+          py((win.top + r1 + 1) * cell.height - 1)};
 }
 
 void scrollNow(bgi::GraphicsDevice& dev, TextWindow& win) {
@@ -33,8 +33,10 @@ void scrollNow(bgi::GraphicsDevice& dev, TextWindow& win) {
   if (lines <= 0 || win.hidden) return;
   WholeScreen screen(dev);
   const PixelRect all = cellPixels(win, 0, 0, win.columns() - 1, win.rows() - 1);
-  if (lines >= win.rows()) fillPixels(dev, all, win.background);
-  else scrollPixelsUp(dev, all, static_cast<int16_t>(lines * cellOf(win).height), win.background);
+  if (lines >= win.rows())
+    fillPixels(dev, all, win.background);
+  else
+    scrollPixelsUp(dev, all, static_cast<int16_t>(lines * cellOf(win).height), win.background);
 }
 
 void fillCells(bgi::GraphicsDevice& dev, TextWindow& win, int16_t c0, int16_t r0, int16_t c1, int16_t r1,
@@ -47,8 +49,10 @@ void fillCells(bgi::GraphicsDevice& dev, TextWindow& win, int16_t c0, int16_t r0
 
 void newLine(TextWindow& win) {
   win.column = 0;
-  if (win.row < win.rows() - 1) ++win.row;
-  else if (win.pendingScroll < win.rows()) ++win.pendingScroll;
+  if (win.row < win.rows() - 1)
+    ++win.row;
+  else if (win.pendingScroll < win.rows())
+    ++win.pendingScroll;
 }
 
 void printCharacter(bgi::GraphicsDevice& dev, TextWindow& win, uint8_t ch) {
@@ -68,9 +72,14 @@ void printCharacter(bgi::GraphicsDevice& dev, TextWindow& win, uint8_t ch) {
 
 void controlByte(bgi::GraphicsDevice& dev, TextWindow& win, uint8_t byte) {
   switch (byte) {
-    case 0: case 7: return;  // NUL and the bell show nothing
-    case 8: if (win.column > 0) --win.column; return;
-    case 9: win.column = std::min<int16_t>(static_cast<int16_t>((win.column / kTabWidth + 1) * kTabWidth), win.columns() - 1); return;
+    case 0:
+    case 7: return;  // NUL and the bell show nothing
+    case 8:
+      if (win.column > 0) --win.column;
+      return;
+    case 9:
+      win.column = std::min<int16_t>(static_cast<int16_t>((win.column / kTabWidth + 1) * kTabWidth), win.columns() - 1);
+      return;
     case 10: newLine(win); return;  // the DOS text filter has taken the carriage return away
     case 12: clearTextWindow(dev, win, win.background); return;
     case 13: win.column = 0; return;
@@ -123,9 +132,12 @@ void eraseInDisplay(bgi::GraphicsDevice& dev, TextWindow& win, int16_t mode) {
 void eraseInLine(bgi::GraphicsDevice& dev, TextWindow& win, int16_t mode) {
   const int16_t lastColumn = win.columns() - 1;
   const int16_t column = std::min(win.column, lastColumn);
-  if (mode == 0) fillCells(dev, win, column, win.row, lastColumn, win.row, win.background);
-  else if (mode == 1) fillCells(dev, win, 0, win.row, column, win.row, win.background);
-  else if (mode == 2) fillCells(dev, win, 0, win.row, lastColumn, win.row, win.background);
+  if (mode == 0)
+    fillCells(dev, win, column, win.row, lastColumn, win.row, win.background);
+  else if (mode == 1)
+    fillCells(dev, win, 0, win.row, column, win.row, win.background);
+  else if (mode == 2)
+    fillCells(dev, win, 0, win.row, lastColumn, win.row, win.background);
 }
 
 void escapeSequence(bgi::GraphicsDevice& dev, TextWindow& win, const AnsiAction& a) {
@@ -134,14 +146,22 @@ void escapeSequence(bgi::GraphicsDevice& dev, TextWindow& win, const AnsiAction&
     case 'A': moveTextCursor(win, win.column, static_cast<int16_t>(win.row - a.param(0, 1))); return;
     case 'B': moveTextCursor(win, win.column, static_cast<int16_t>(win.row + a.param(0, 1))); return;
     case 'C': moveTextCursor(win, static_cast<int16_t>(win.column + a.param(0, 1)), win.row); return;
-    case 'D': moveTextCursor(win, static_cast<int16_t>(std::min(win.column, static_cast<int16_t>(win.columns() - 1)) - a.param(0, 1)), win.row); return;
-    case 'H': case 'f':
+    case 'D':
+      moveTextCursor(
+          win, static_cast<int16_t>(std::min(win.column, static_cast<int16_t>(win.columns() - 1)) - a.param(0, 1)),
+          win.row);
+      return;
+    case 'H':
+    case 'f':
       moveTextCursor(win, static_cast<int16_t>(a.param(1, 1) - 1), static_cast<int16_t>(a.param(0, 1) - 1));
       return;
     case 'J': eraseInDisplay(dev, win, a.count ? a.params[0] : 0); return;
     case 'K': eraseInLine(dev, win, a.count ? a.params[0] : 0); return;
     case 'm': selectGraphicRendition(win, a); return;
-    case 's': win.savedColumn = win.column; win.savedRow = win.row; return;
+    case 's':
+      win.savedColumn = win.column;
+      win.savedRow = win.row;
+      return;
     case 'u': moveTextCursor(win, win.savedColumn, win.savedRow); return;
     default: return;
   }
@@ -151,9 +171,7 @@ int16_t clipCell(int16_t v, int16_t count) { return std::clamp<int16_t>(v, 0, st
 
 }  // namespace
 
-void resetTextWindow(TextWindow& win) {
-  win = TextWindow{};
-}
+void resetTextWindow(TextWindow& win) { win = TextWindow{}; }
 
 void setTextWindow(TextWindow& win, int16_t x0, int16_t y0, int16_t x1, int16_t y1, bool wrap, int size) {
   win.hidden = x0 == 0 && y0 == 0 && x1 == 0 && y1 == 0;

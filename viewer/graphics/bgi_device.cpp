@@ -83,9 +83,7 @@ void BgiDevice::cleardevice() {
   moveto(0, 0);
 }
 
-void BgiDevice::putpixel(int16_t x, int16_t y, int16_t color) {
-  plotPixel(x, y, static_cast<uint8_t>(color & 0x0F));
-}
+void BgiDevice::putpixel(int16_t x, int16_t y, int16_t color) { plotPixel(x, y, static_cast<uint8_t>(color & 0x0F)); }
 
 int16_t BgiDevice::getpixel(int16_t x, int16_t y) const {
   const int ax = absX(x), ay = absY(y);

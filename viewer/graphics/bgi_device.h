@@ -60,11 +60,9 @@ class BgiDevice final : public GraphicsDevice {
   void circle(int16_t x, int16_t y, int16_t radius) override;
   void arc(int16_t x, int16_t y, int16_t stangle, int16_t endangle, int16_t radius) override;
   void pieslice(int16_t x, int16_t y, int16_t stangle, int16_t endangle, int16_t radius) override;
-  void ellipse(int16_t x, int16_t y, int16_t stangle, int16_t endangle, int16_t xradius,
-               int16_t yradius) override;
+  void ellipse(int16_t x, int16_t y, int16_t stangle, int16_t endangle, int16_t xradius, int16_t yradius) override;
   void fillellipse(int16_t x, int16_t y, int16_t xradius, int16_t yradius) override;
-  void sector(int16_t x, int16_t y, int16_t stangle, int16_t endangle, int16_t xradius,
-              int16_t yradius) override;
+  void sector(int16_t x, int16_t y, int16_t stangle, int16_t endangle, int16_t xradius, int16_t yradius) override;
   void drawpoly(int16_t numpoints, const int16_t* polypoints) override;
   void fillpoly(int16_t numpoints, const int16_t* polypoints) override;
   void putpixel(int16_t x, int16_t y, int16_t color) override;
@@ -76,8 +74,7 @@ class BgiDevice final : public GraphicsDevice {
   int16_t textheight(std::string_view text) const override;
 
   uint16_t imagesize(int16_t left, int16_t top, int16_t right, int16_t bottom) const override;
-  void getimage(int16_t left, int16_t top, int16_t right, int16_t bottom,
-                std::span<uint8_t> block) override;
+  void getimage(int16_t left, int16_t top, int16_t right, int16_t bottom, std::span<uint8_t> block) override;
   void putimage(int16_t left, int16_t top, std::span<const uint8_t> block, int16_t op) override;
 
   void getpalette(palettetype* palette) const override;
@@ -91,10 +88,10 @@ class BgiDevice final : public GraphicsDevice {
  private:
   // Raster helpers shared by the families. Coordinates are viewport-relative; every helper
   // clips to clipRect(), so callers may pass any point.
-  ClipRect clipRect() const;                 // the viewport when clipping is on, else the screen
+  ClipRect clipRect() const;  // the viewport when clipping is on, else the screen
   int absX(int x) const { return x + state_.viewport.left; }
   int absY(int y) const { return y + state_.viewport.top; }
-  void plotPixel(int x, int y, uint8_t c);   // colour c, copy mode
+  void plotPixel(int x, int y, uint8_t c);                        // colour c, copy mode
   void fillSpan(const PatternRows& rows, int y, int x0, int x1);  // the fill pattern's rows, copy mode
 
   // Text helpers (text.cpp). Coordinates are viewport-relative.

@@ -23,9 +23,19 @@ enum LineThickness : int16_t { NORM_WIDTH = 1, THICK_WIDTH = 3 };
 
 // Fill patterns (setfillstyle); USER_FILL is set by setfillpattern.
 enum FillPattern : int16_t {
-  EMPTY_FILL = 0, SOLID_FILL, LINE_FILL, LTSLASH_FILL, SLASH_FILL, BKSLASH_FILL,
-  LTBKSLASH_FILL, HATCH_FILL, XHATCH_FILL, INTERLEAVE_FILL, WIDE_DOT_FILL,
-  CLOSE_DOT_FILL, USER_FILL
+  EMPTY_FILL = 0,
+  SOLID_FILL,
+  LINE_FILL,
+  LTSLASH_FILL,
+  SLASH_FILL,
+  BKSLASH_FILL,
+  LTBKSLASH_FILL,
+  HATCH_FILL,
+  XHATCH_FILL,
+  INTERLEAVE_FILL,
+  WIDE_DOT_FILL,
+  CLOSE_DOT_FILL,
+  USER_FILL
 };
 
 // Write modes (setwritemode) and putimage operations.
@@ -34,8 +44,17 @@ enum PutOp : int16_t { OP_COPY = 0, OP_XOR = 1, OP_OR = 2, OP_AND = 3, OP_NOT = 
 
 // Text (settextstyle, settextjustify). Font 0 is the 8 x 8 bitmap font, 1-10 the stroked fonts.
 enum Font : int16_t {
-  DEFAULT_FONT = 0, TRIPLEX_FONT, SMALL_FONT, SANS_SERIF_FONT, GOTHIC_FONT, SCRIPT_FONT,
-  SIMPLEX_FONT, TRIPLEX_SCR_FONT, COMPLEX_FONT, EUROPEAN_FONT, BOLD_FONT
+  DEFAULT_FONT = 0,
+  TRIPLEX_FONT,
+  SMALL_FONT,
+  SANS_SERIF_FONT,
+  GOTHIC_FONT,
+  SCRIPT_FONT,
+  SIMPLEX_FONT,
+  TRIPLEX_SCR_FONT,
+  COMPLEX_FONT,
+  EUROPEAN_FONT,
+  BOLD_FONT
 };
 inline constexpr int16_t kStrokedFontCount = 10;
 enum Direction : int16_t { HORIZ_DIR = 0, VERT_DIR = 1 };
@@ -73,7 +92,7 @@ struct palettetype {
 };
 
 // The start-up EGA palette.
-inline constexpr std::array<int8_t, kMaxColors> kDefaultEgaPalette = {
-    0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
+inline constexpr std::array<int8_t, kMaxColors> kDefaultEgaPalette = {0,  1,  2,  3,  4,  5,  20, 7,
+                                                                      56, 57, 58, 59, 60, 61, 62, 63};
 
 }  // namespace bgi

@@ -84,9 +84,7 @@ int EllipseQuadrant::columnY(int x) const { return yForColumn(x); }
 
 // Along the steep part the incremental algorithm moves out by at most one column per row from
 // the column where the part began, so its pixel is the rounded half-width unless it lags.
-int EllipseQuadrant::rowX(int y) const {
-  return std::min(std::max(xs_, xForRow(y)), xs_ + (ys_ - y));
-}
+int EllipseQuadrant::rowX(int y) const { return std::min(std::max(xs_, xForRow(y)), xs_ + (ys_ - y)); }
 
 int EllipseQuadrant::rowExtent(int y) const {
   if (y <= ys_) return rowX(y);
@@ -136,8 +134,9 @@ bool beyond(int x, int y, ConicPoint v) {
   if (v.x == 0 && v.y == 0) return false;
   const long long cross = static_cast<long long>(v.x) * y - static_cast<long long>(v.y) * x;
   const long long dot = static_cast<long long>(v.x) * x + static_cast<long long>(v.y) * y;
-  return cross == 0 && dot > 0 && static_cast<long long>(x) * x + static_cast<long long>(y) * y >
-                                      static_cast<long long>(v.x) * v.x + static_cast<long long>(v.y) * v.y;
+  return cross == 0 && dot > 0 &&
+         static_cast<long long>(x) * x + static_cast<long long>(y) * y >
+             static_cast<long long>(v.x) * v.x + static_cast<long long>(v.y) * v.y;
 }
 }  // namespace
 

@@ -40,8 +40,8 @@ class EllipseQuadrant {
   // The stepped curve's coefficients; radii reach 32767, so they and their products with
   // squared coordinates need more than 64 bits.
   __int128 ca_ = 0, cb_ = 0, cc_ = 0;  // F(x, y) = ca_ x^2 + cb_ y^2 - cc_
-  int xs_ = 0;  // first column of the steep part
-  int ys_ = 0;  // its row
+  int xs_ = 0;                         // first column of the steep part
+  int ys_ = 0;                         // its row
 };
 
 // A point of a figure, centre-relative, y up.

@@ -16,8 +16,8 @@ namespace bgi {
 // can reach the window are visited.
 template <typename Plot>
 void thickStroke(int x1, int y1, int x2, int y2, const ConicWindow& w, Plot&& plot) {
-  if (std::max(x1, x2) + 1 < w.dxMin || std::min(x1, x2) - 1 > w.dxMax ||
-      std::max(y1, y2) + 1 < w.dyMin || std::min(y1, y2) - 1 > w.dyMax) {
+  if (std::max(x1, x2) + 1 < w.dxMin || std::min(x1, x2) - 1 > w.dxMax || std::max(y1, y2) + 1 < w.dyMin ||
+      std::min(y1, y2) - 1 > w.dyMax) {
     return;
   }
   if (y2 < y1) {

@@ -45,8 +45,10 @@ void traceEllipse(const EllipseQuadrant& q, Inside&& inside, ConicWindow w, int 
         if (sy < 0 && y == 0) break;
         if (!inside(sx * x, sy * y)) continue;
         for (int k = -half; k <= half; ++k) {
-          if (flat) plot(sx * x, -sy * y + k);
-          else plot(sx * x + k, -sy * y);
+          if (flat)
+            plot(sx * x, -sy * y + k);
+          else
+            plot(sx * x + k, -sy * y);
         }
       }
     }

@@ -34,7 +34,7 @@ class SliceRegion {
   static bool crossing(int64_t dx, int64_t dy, int y, Run& out);
 
   int sweep_ = 360;
-  int64_t sx_ = 0, sy_ = 0, ex_ = 0, ey_ = 0;  // through the rounded-down vertices
+  int64_t sx_ = 0, sy_ = 0, ex_ = 0, ey_ = 0;      // through the rounded-down vertices
   int64_t wsx_ = 0, wsy_ = 0, wex_ = 0, wey_ = 0;  // through the unrounded ones, in 1/16384 pixel
 };
 

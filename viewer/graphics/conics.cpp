@@ -22,9 +22,7 @@ int16_t clampToInt16(int v) { return static_cast<int16_t>(std::clamp(v, -32768, 
 int thinRadius(int16_t r) { return std::max(std::abs(int{r}), 1); }
 }  // namespace
 
-void BgiDevice::circle(int16_t x, int16_t y, int16_t radius) {
-  ellipse(x, y, 0, 360, radius, aspectRadius(radius));
-}
+void BgiDevice::circle(int16_t x, int16_t y, int16_t radius) { ellipse(x, y, 0, 360, radius, aspectRadius(radius)); }
 
 void BgiDevice::arc(int16_t x, int16_t y, int16_t stangle, int16_t endangle, int16_t radius) {
   ellipse(x, y, stangle, endangle, radius, aspectRadius(radius));
@@ -34,8 +32,7 @@ void BgiDevice::pieslice(int16_t x, int16_t y, int16_t stangle, int16_t endangle
   sector(x, y, stangle, endangle, radius, aspectRadius(radius));
 }
 
-void BgiDevice::ellipse(int16_t x, int16_t y, int16_t stangle, int16_t endangle, int16_t xradius,
-                        int16_t yradius) {
+void BgiDevice::ellipse(int16_t x, int16_t y, int16_t stangle, int16_t endangle, int16_t xradius, int16_t yradius) {
   const ConicWindow window = visibleAround(clipRect(), absX(x), absY(y));
   const auto color = static_cast<uint8_t>(state_.color);
   auto plot = [&](int dx, int dy) { plotPixel(x + dx, y + dy, color); };
@@ -45,8 +42,8 @@ void BgiDevice::ellipse(int16_t x, int16_t y, int16_t stangle, int16_t endangle,
   } else {
     const int a = thinRadius(xradius), b = thinRadius(yradius);
     const ArcSweep sweep(stangle, endangle, a, b);
-    traceEllipse(EllipseQuadrant(a, b), [&](int px, int py) { return sweep.contains(px, py); }, window, NORM_WIDTH,
-                 plot);
+    traceEllipse(
+        EllipseQuadrant(a, b), [&](int px, int py) { return sweep.contains(px, py); }, window, NORM_WIDTH, plot);
   }
 }
 
@@ -61,8 +58,7 @@ void BgiDevice::fillellipse(int16_t x, int16_t y, int16_t xradius, int16_t yradi
 // The slice is filled, then outlined by its arc and the two radii to the arc's end vertices.
 // Unlike an arc, a slice whose end lies below its start does not wrap through 360 degrees:
 // the two angles are taken the other way round; equal angles give no slice at all.
-void BgiDevice::sector(int16_t x, int16_t y, int16_t stangle, int16_t endangle, int16_t xradius,
-                       int16_t yradius) {
+void BgiDevice::sector(int16_t x, int16_t y, int16_t stangle, int16_t endangle, int16_t xradius, int16_t yradius) {
   if (endangle < stangle) std::swap(stangle, endangle);
   if (endangle == stangle) {  // an empty slice leaves only its centre
     plotPixel(x, y, static_cast<uint8_t>(state_.color));
@@ -74,12 +70,12 @@ void BgiDevice::sector(int16_t x, int16_t y, int16_t stangle, int16_t endangle, 
   const SliceRegion region(sweep, a, b);
   const ConicWindow window = visibleAround(clipRect(), absX(x), absY(y));
   const PatternRows rows(state_);
-  fillSliceRows(quadrant, region, window,
-                [&](int dy, int dx0, int dx1) { fillSpan(rows, y + dy, x + dx0, x + dx1); });
+  fillSliceRows(quadrant, region, window, [&](int dy, int dx0, int dx1) { fillSpan(rows, y + dy, x + dx0, x + dx1); });
   // A slice's thick arc is its one-pixel arc widened, not the chain of strokes of ellipse().
   const auto color = static_cast<uint8_t>(state_.color);
-  traceEllipse(quadrant, [&](int px, int py) { return region.touches(px, py); }, window, state_.line.thickness,
-               [&](int dx, int dy) { plotPixel(x + dx, y + dy, color); });
+  traceEllipse(
+      quadrant, [&](int px, int py) { return region.touches(px, py); }, window, state_.line.thickness,
+      [&](int dx, int dy) { plotPixel(x + dx, y + dy, color); });
   for (int deg : {sweep.startDeg(), sweep.endDeg()}) {
     const ConicPoint end = ellipseVertex(deg, a, b);
     line(x, y, clampToInt16(x + end.x), clampToInt16(y - end.y));

@@ -25,8 +25,7 @@ class RegionFinder {
  public:
   RegionFinder(Framebuffer& screen, const ClipRect& clip, uint8_t border, const PatternRows& paint,
                FloodFillMemory& memory)
-      : screen_(screen), clip_(clip), border_(border), paint_(paint), listed_(memory.listed),
-        runs_(memory.runs) {
+      : screen_(screen), clip_(clip), border_(border), paint_(paint), listed_(memory.listed), runs_(memory.runs) {
     listed_.assign(static_cast<std::size_t>(kScreenHeight) * kWords, 0);
     runs_.clear();
   }

@@ -49,11 +49,9 @@ class GraphicsDevice {
   virtual void circle(int16_t x, int16_t y, int16_t radius) = 0;
   virtual void arc(int16_t x, int16_t y, int16_t stangle, int16_t endangle, int16_t radius) = 0;
   virtual void pieslice(int16_t x, int16_t y, int16_t stangle, int16_t endangle, int16_t radius) = 0;
-  virtual void ellipse(int16_t x, int16_t y, int16_t stangle, int16_t endangle, int16_t xradius,
-                       int16_t yradius) = 0;
+  virtual void ellipse(int16_t x, int16_t y, int16_t stangle, int16_t endangle, int16_t xradius, int16_t yradius) = 0;
   virtual void fillellipse(int16_t x, int16_t y, int16_t xradius, int16_t yradius) = 0;
-  virtual void sector(int16_t x, int16_t y, int16_t stangle, int16_t endangle, int16_t xradius,
-                      int16_t yradius) = 0;
+  virtual void sector(int16_t x, int16_t y, int16_t stangle, int16_t endangle, int16_t xradius, int16_t yradius) = 0;
   // points: numpoints (x, y) pairs, 2 * numpoints values.
   virtual void drawpoly(int16_t numpoints, const int16_t* polypoints) = 0;
   virtual void fillpoly(int16_t numpoints, const int16_t* polypoints) = 0;
@@ -69,8 +67,7 @@ class GraphicsDevice {
   // Images in the ImageBlock layout.
   virtual uint16_t imagesize(int16_t left, int16_t top, int16_t right, int16_t bottom) const = 0;
   // block must hold imagesize() bytes; the device never writes past block.size().
-  virtual void getimage(int16_t left, int16_t top, int16_t right, int16_t bottom,
-                        std::span<uint8_t> block) = 0;
+  virtual void getimage(int16_t left, int16_t top, int16_t right, int16_t bottom, std::span<uint8_t> block) = 0;
   // The device never reads past block.size(); a block shorter than its header says draws nothing.
   virtual void putimage(int16_t left, int16_t top, std::span<const uint8_t> block, int16_t op) = 0;
 

@@ -40,8 +40,8 @@ void putRows(Framebuffer& screen, int ax0, int ay0, int width, int rows, const u
   for (int r = 0; r < rows; ++r, strips += 4 * stripBytes) {
     uint8_t* dst = &screen.pixels[static_cast<std::size_t>(ay0 + r) * kScreenWidth + ax0];
     for (int g = 0; g < stripBytes; ++g, dst += 8) {
-      const uint64_t src = planesToPixels(strips[g], strips[stripBytes + g], strips[2 * stripBytes + g],
-                                          strips[3 * stripBytes + g]);
+      const uint64_t src =
+          planesToPixels(strips[g], strips[stripBytes + g], strips[2 * stripBytes + g], strips[3 * stripBytes + g]);
       const int n = std::min(8, width - 8 * g);
       if (n == 8) {
         storePixelWord(dst, combine(loadPixelWord(dst), src));

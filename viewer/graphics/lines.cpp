@@ -26,8 +26,8 @@ PenStyle penStyle(const DeviceState& state) {
 // One thin segment, endpoints absolute. In XOR mode with `touched` (a bit per screen pixel), a
 // pixel already changed by this call is left alone. Copy mode with the solid style, the common
 // case, tests no pattern bit.
-void thinSegment(Framebuffer& screen, const ClipRect& clip, const PenStyle& pen, std::vector<bool>* touched,
-                 int x1, int y1, int x2, int y2) {
+void thinSegment(Framebuffer& screen, const ClipRect& clip, const PenStyle& pen, std::vector<bool>* touched, int x1,
+                 int y1, int x2, int y2) {
   if (!clipSegment(x1, y1, x2, y2, clip)) return;
   const uint8_t color = pen.color;
   const uint16_t pattern = pen.pattern;

@@ -174,8 +174,8 @@ void BgiDevice::drawStrokedText(const StrokeFont& font, int x, int y, std::strin
   // Vertical text starts at the bottom: left-justified, it hangs below the point, its first glyph
   // a little more than the width below y (as the classic fonts place it).
   const int drop = scale.x.apply(kVerticalDrop);
-  const Placement place = vertical ? Placement{true, x + base, y + width - along + drop}
-                                   : Placement{false, x - along, y + base};
+  const Placement place =
+      vertical ? Placement{true, x + base, y + width - along + drop} : Placement{false, x - along, y + base};
 
   ClipRect clip = clipRect();  // made viewport-relative, like the points
   clip.left -= state_.viewport.left;

@@ -12,7 +12,10 @@ namespace scenova {
 struct ClipboardImage {
   std::vector<uint8_t> bytes;
   bool held() const { return !bytes.empty(); }
-  void release() { bytes.clear(); bytes.shrink_to_fit(); }
+  void release() {
+    bytes.clear();
+    bytes.shrink_to_fit();
+  }
 
   // Every store discards the old content first; a size of 0, or memory that cannot be had,
   // leaves the clipboard empty. Returns whether a block of `size` bytes is now held.

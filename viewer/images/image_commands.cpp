@@ -40,8 +40,7 @@ void commandIcon(ViewerContext& ctx, const ScriptCommand& cmd) {
   if (icon.outcome != IconLoad::Loaded) return;
   if (oneCharFieldAt(cmd.text, 6) != 0) ctx.clipboard.store(icon.block);
   const int16_t mode = megaNumAt(cmd.text, 4);
-  if (isPutMode(mode))
-    ctx.device.putimage(megaNumAt(cmd.text, 0), megaNumAt(cmd.text, 2), icon.block, mode);
+  if (isPutMode(mode)) ctx.device.putimage(megaNumAt(cmd.text, 0), megaNumAt(cmd.text, 2), icon.block, mode);
 }
 
 }  // namespace scenova

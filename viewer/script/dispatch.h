@@ -31,8 +31,10 @@ struct DispatchTable {
 const DispatchTable& defaultDispatch();
 
 inline void dispatchCommand(const DispatchTable& table, ViewerContext& ctx, const ScriptCommand& cmd) {
-  if (const CommandHandler handler = table.handlerFor(cmd)) handler(ctx, cmd);
-  else if (table.unhandled != nullptr) table.unhandled(ctx, cmd);
+  if (const CommandHandler handler = table.handlerFor(cmd))
+    handler(ctx, cmd);
+  else if (table.unhandled != nullptr)
+    table.unhandled(ctx, cmd);
 }
 
 }  // namespace scenova

@@ -33,8 +33,10 @@ int readCommand(ByteSource& in, ArgumentBuffer& arguments, CommandSink& sink, bo
     bool escaped = false;
     if (c == kBackslash) {
       c = in.next();
-      if (isLineEnd(c)) c = in.next();  // a continuation skips one line-end byte
-      else escaped = true;
+      if (isLineEnd(c))
+        c = in.next();  // a continuation skips one line-end byte
+      else
+        escaped = true;
     }
     ended = isTerminator(c) || (bangEnds && c == '!' && !escaped);
     // Bytes past the buffer's 16,384 are read on to the terminator and dropped.

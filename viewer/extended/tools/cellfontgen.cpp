@@ -39,7 +39,8 @@ std::vector<uint8_t> readGzip(const std::string& path) {
 std::map<uint16_t, Rows> readPsf1(const std::vector<uint8_t>& psf, int height) {
   if (psf.size() < 4 || psf[0] != 0x36 || psf[1] != 0x04) fail("not a PSF1 font");
   const int mode = psf[2];
-  if (psf[3] != height || (mode & 2) == 0) fail("need a font of " + std::to_string(height) + " rows with a Unicode table");
+  if (psf[3] != height || (mode & 2) == 0)
+    fail("need a font of " + std::to_string(height) + " rows with a Unicode table");
   const std::size_t count = (mode & 1) ? 512 : 256;
   std::size_t pos = 4 + count * static_cast<std::size_t>(height);
   if (psf.size() < pos) fail("font truncated");

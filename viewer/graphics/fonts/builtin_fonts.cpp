@@ -27,13 +27,8 @@ constexpr std::array<GlyphFit, 5> kBoldFits = {{{'I', 18}, {'R', 30}, {'Y', 29},
 constexpr std::array<GlyphFit, 6> kLittFits = {{{'i', 5}, {'t', 5}, {'f', 5}, {'l', 5}, {'\'', 4}, {'.', 4}}};
 // SANS sets its figures and "-" 22 pixels apart (seen at sizes 1 and 2), every glyph's strokes
 // starting where its cell does.
-constexpr std::array<GlyphFit, 11> kSansFits = {
-    {{'0', 22}, {'1', 22}, {'2', 22}, {'3', 22}, {'4', 22}, {'5', 22}, {'6', 22}, {'7', 22}, {'8', 22}, {'9', 22}, {'-', 22}}};
-// GOTH's "B" is wider than the rule for its other letters gives (seen at sizes 4 and 10).
-constexpr std::array<GlyphFit, 1> kGothFits = {{{'B', 22}}};
-// SIMP's figures share one width (seen at sizes 1 and 2), the "1" set in.
-constexpr std::array<GlyphFit, 10> kSimpFits = {{{'0', 22},
-                                                 {'1', 22, 4},
+constexpr std::array<GlyphFit, 11> kSansFits = {{{'0', 22},
+                                                 {'1', 22},
                                                  {'2', 22},
                                                  {'3', 22},
                                                  {'4', 22},
@@ -41,7 +36,13 @@ constexpr std::array<GlyphFit, 10> kSimpFits = {{{'0', 22},
                                                  {'6', 22},
                                                  {'7', 22},
                                                  {'8', 22},
-                                                 {'9', 22}}};
+                                                 {'9', 22},
+                                                 {'-', 22}}};
+// GOTH's "B" is wider than the rule for its other letters gives (seen at sizes 4 and 10).
+constexpr std::array<GlyphFit, 1> kGothFits = {{{'B', 22}}};
+// SIMP's figures share one width (seen at sizes 1 and 2), the "1" set in.
+constexpr std::array<GlyphFit, 10> kSimpFits = {
+    {{'0', 22}, {'1', 22, 4}, {'2', 22}, {'3', 22}, {'4', 22}, {'5', 22}, {'6', 22}, {'7', 22}, {'8', 22}, {'9', 22}}};
 // LCOM's "." stands wider than the rule for its other glyphs gives, and its figures share one
 // width (seen at sizes 1 and 2), their strokes 8 units right of the cell's start.
 constexpr std::array<GlyphFit, 11> kLcomFits = {{{'.', 8},

@@ -62,8 +62,8 @@ struct StrokeFont {
 
 // The multiplier and divisor of each character size (index 1-10) for stroked fonts; size 4 is
 // the font's own size. Index 0 (size 0) draws at the font's own size too.
-inline constexpr std::array<Ratio, 11> kStrokeSizeScale = {{
-    {1, 1}, {3, 5}, {2, 3}, {3, 4}, {1, 1}, {4, 3}, {5, 3}, {2, 1}, {5, 2}, {3, 1}, {4, 1}}};
+inline constexpr std::array<Ratio, 11> kStrokeSizeScale = {
+    {{1, 1}, {3, 5}, {2, 3}, {3, 4}, {1, 1}, {4, 3}, {5, 3}, {2, 1}, {5, 2}, {3, 1}, {4, 1}}};
 
 // Hershey glyphs sit on the baseline y = 9 and reach down to y = 16.
 inline constexpr int kHersheyBaseline = 9;

@@ -33,7 +33,7 @@ struct HersheyFace {
   const int8_t* points;        // 2 values per point
 };
 
-extern const HersheyFace kRowmant, kRowmans, kFutural, kFuturam, kGothiceng, kScripts, kTimesi,
-    kTimesib, kTimesr, kTimesrb, kRowmand;
+extern const HersheyFace kRowmant, kRowmans, kFutural, kFuturam, kGothiceng, kScripts, kTimesi, kTimesib, kTimesr,
+    kTimesrb, kRowmand;
 
 }  // namespace bgi::fontdata

@@ -113,8 +113,7 @@ std::vector<uint8_t> encodePng(const Framebuffer& screen, const palettetype& pal
   return std::vector<uint8_t>(png.bytes.get(), png.bytes.get() + png.size);
 }
 
-bool writePng(const std::string& path, const Framebuffer& screen, const palettetype& palette,
-              std::string* error) {
+bool writePng(const std::string& path, const Framebuffer& screen, const palettetype& palette, std::string* error) {
   const Encoded png = encode(screen, palette);
   if (png.size == 0) return fail(error, "out of memory");
   File file(std::fopen(path.c_str(), "wb"));

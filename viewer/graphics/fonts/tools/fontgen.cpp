@@ -164,12 +164,11 @@ void writeFace(std::ostream& out, const std::string& face, const std::vector<Gly
   std::size_t first = 0;
   for (const auto& g : glyphs) {
     const fontgen::InkBox ink = inkBox(g);
-    out << "    {" << first << ", " << g.points.size() / 2 << ", " << g.left << ", " << g.right << ", "
-        << ink.left << ", " << ink.right << "},\n";
+    out << "    {" << first << ", " << g.points.size() / 2 << ", " << g.left << ", " << g.right << ", " << ink.left
+        << ", " << ink.right << "},\n";
     first += g.points.size() / 2;
   }
-  out << "};\n}  // namespace\nconst HersheyFace " << var << "{" << var << "Glyphs, " << var
-      << "Points};\n\n";
+  out << "};\n}  // namespace\nconst HersheyFace " << var << "{" << var << "Glyphs, " << var << "Points};\n\n";
 }
 
 }  // namespace
