@@ -90,13 +90,15 @@ def classify(path):
     return sorted(unknown), stroked, outside_text
 
 
-def scores(shared, scenova, out_dir, diff_dir):
+def scores(shared, scenova, out_dir, diff_dir, extended=False):
     corpus = os.path.join(shared, "corpus")
+    icon_dir = os.path.join(corpus, "icons")  # no longer part of the corpus; used when present
     with tempfile.TemporaryDirectory() as icons:
-        for name in os.listdir(os.path.join(corpus, "icons")):
-            os.symlink(os.path.join(corpus, "icons", name), os.path.join(icons, name))
-        subprocess.run([scenova, "--png", out_dir, os.path.join(corpus, "rips", "*.*")], cwd=icons,
-                       check=True, stdout=subprocess.DEVNULL)
+        for name in os.listdir(icon_dir) if os.path.isdir(icon_dir) else []:
+            os.symlink(os.path.join(icon_dir, name), os.path.join(icons, name))
+        mode = ["--extended"] if extended else []
+        subprocess.run([scenova, *mode, "--png", out_dir, os.path.join(corpus, "rips", "*.*")], cwd=icons,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     cmd = [sys.executable, os.path.join(shared, "tools", "ripcompare"), "--dir", out_dir,
            "--ref", os.path.join(corpus, "reference"), "--diff-dir", diff_dir]
     text = subprocess.run(cmd, check=True, capture_output=True, text=True).stdout
@@ -125,6 +127,8 @@ def main():
     os.makedirs(args.diff_dir, exist_ok=True)
     with tempfile.TemporaryDirectory() as out_dir:
         table = scores(args.shared, os.path.abspath(args.scenova), out_dir, args.diff_dir)
+    with tempfile.TemporaryDirectory() as out_dir, tempfile.TemporaryDirectory() as diff_dir:
+        extended = scores(args.shared, os.path.abspath(args.scenova), out_dir, diff_dir, extended=True)
     rips = os.path.join(args.shared, "corpus", "rips")
     rows, known, plain = [], [], []
     for name in sorted(table, key=lambda n: table[n][0]):
@@ -135,15 +139,26 @@ def main():
             known.append(agree)
             if not stroked:
                 plain.append(agree)
-        rows.append(f"| {name} | {agree:.2f} | {differ} | {' '.join(unknown) or '—'} | "
+        rows.append(f"| {name} | {agree:.2f} | {extended.get(name, (0.0, 0))[0]:.2f} | {differ} | "
+                    f"{' '.join(unknown) or '—'} | "
                     f"{'yes' if stroked else '—'} | {'yes' if outside else '—'} | "
                     f"{notes.get(name, '') if agree < 99.5 else ''} |")
     mean = lambda v: sum(v) / len(v) if v else 0.0
     print(f"Mean over all {len(table)} references: {mean([a for a, _ in table.values()]):.2f} %  ")
     print(f"Mean over the {len(known)} files that use only commands Scenova knows: {mean(known):.2f} %  ")
-    print(f"Mean over the {len(plain)} of those without stroked-font text: {mean(plain):.2f} %\n")
-    print("| file | agree % | pixels differing | unknown commands | stroked text | text outside groups | cause |")
-    print("|---|---|---|---|---|---|---|")
+    print(f"Mean over the {len(plain)} of those without stroked-font text: {mean(plain):.2f} %  ")
+    print(f"Mean over all {len(extended)} references in the extended mode: "
+          f"{mean([a for a, _ in extended.values()]):.2f} %  ")
+    # The halves that rules are fitted on and checked against: the sorted names, alternately.
+    names = [os.path.splitext(f)[0].upper() for f in sorted(os.listdir(rips))
+             if os.path.splitext(f)[0].upper() in table]
+    for half, start in (("fit", 0), ("check", 1)):
+        part = names[start::2]
+        print(f"The {half} half ({len(part)} files): {mean([table[n][0] for n in part]):.2f} % default, "
+              f"{mean([extended[n][0] for n in part if n in extended]):.2f} % extended  ")
+    print()
+    print("| file | agree % | extended % | pixels differing | unknown commands | stroked text | text outside groups | cause |")
+    print("|---|---|---|---|---|---|---|---|")
     print("\n".join(rows))
 
 
