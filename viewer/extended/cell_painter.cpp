@@ -23,10 +23,15 @@ WholeScreen::~WholeScreen() {
   dev_.moveto(x_, y_);
 }
 
+// The first row pixel by pixel, the others copied from it as an image block: a whole-screen clear
+// costs one row of pixel calls, not 224,000.
 void fillPixels(bgi::GraphicsDevice& dev, PixelRect r, uint8_t colour) {
-  for (int16_t y = r.top; y <= r.bottom; ++y) {
-    for (int16_t x = r.left; x <= r.right; ++x) dev.putpixel(x, y, colour);
-  }
+  if (r.bottom < r.top || r.right < r.left) return;
+  for (int16_t x = r.left; x <= r.right; ++x) dev.putpixel(x, r.top, colour);
+  if (r.bottom == r.top) return;
+  std::vector<uint8_t> row(dev.imagesize(r.left, r.top, r.right, r.top));
+  dev.getimage(r.left, r.top, r.right, r.top, row);
+  for (int16_t y = static_cast<int16_t>(r.top + 1); y <= r.bottom; ++y) dev.putimage(r.left, y, row, bgi::OP_COPY);
 }
 
 void paintCell(bgi::GraphicsDevice& dev, int size, int16_t x, int16_t y, uint8_t ch, uint8_t fg, uint8_t bg) {
