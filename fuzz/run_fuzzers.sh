@@ -61,6 +61,9 @@ main() {
       -max_total_time="$seconds" -timeout=1 -rss_limit_mb=512 -print_final_stats=1 \
       -artifact_prefix="$artifacts/" ${!flags_var} "$work" "${inputs[@]}" >"$log" 2>&1
     rc=$?
+    # Fork mode exits with its last job's code: 70 when that job timed out. Such a timeout is
+    # judged below like every other one, so the code alone fails nothing.
+    [ $rc -eq 70 ] && rc=0
     for slow in "$artifacts"/timeout-*; do
       [ -e "$slow" ] || continue
       cpu=$(input_seconds "$exe" "$slow")
