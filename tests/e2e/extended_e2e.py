@@ -7,7 +7,7 @@ import os
 import subprocess
 import sys
 
-from viewer_e2e_support import (WHITE, Failure, Xvfb, X11Screenshot, check, count_colour, ega_rgb,
+from viewer_e2e_support import (run_case, WHITE, Failure, Xvfb, X11Screenshot, check, count_colour, ega_rgb,
                                 environment_without_display, png_rgb_rows, run, temp_dir)
 
 RED, LIGHT_CYAN = ega_rgb(4), ega_rgb(59)  # colour 4 and its inversion, 15 - 4 = 11
@@ -92,10 +92,4 @@ def case_mouse(binary):
 CASES = {"notes": case_notes, "mouse": case_mouse}
 
 if __name__ == "__main__":
-    binary, case = os.path.abspath(sys.argv[1]), sys.argv[2]
-    try:
-        CASES[case](binary)
-    except Failure as failure:
-        print(f"FAIL {case}: {failure}")
-        sys.exit(1)
-    print(f"ok {case}")
+    run_case(CASES)

@@ -4,7 +4,7 @@ import os
 import sys
 import time
 
-from viewer_e2e_support import (DEFAULT_PALETTE, WHITE, Failure, Viewer, Xvfb, check, count_colour,
+from viewer_e2e_support import (run_case, DEFAULT_PALETTE, WHITE, Failure, Viewer, Xvfb, check, count_colour,
                                 environment_without_display, png_rgb_rows, run, same_above, temp_dir)
 
 STATUS_TOP, STATUS_BOTTOM = 341, 348
@@ -320,10 +320,4 @@ def case_png_statuses(binary):
 CASES = {name[len("case_"):]: fn for name, fn in globals().items() if name.startswith("case_")}
 
 if __name__ == "__main__":
-    binary, case = os.path.abspath(sys.argv[1]), sys.argv[2]
-    try:
-        CASES[case](binary)
-    except Failure as failure:
-        print(f"FAIL {case}: {failure}")
-        sys.exit(1)
-    print(f"ok {case}")
+    run_case(CASES)

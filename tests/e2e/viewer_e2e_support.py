@@ -2,6 +2,7 @@
 libX11, and a reader for the indexed PNG files that --png writes."""
 import ctypes
 import os
+import sys
 import select
 import struct
 import subprocess
@@ -264,3 +265,14 @@ def same_above(pixels, expected, last_row):
 
 def temp_dir():
     return tempfile.TemporaryDirectory(prefix="scenova-e2e-")
+
+
+def run_case(cases):
+    """The scripts' entry point: argv is the binary and a case name; prints ok or FAIL and exits."""
+    binary, case = os.path.abspath(sys.argv[1]), sys.argv[2]
+    try:
+        cases[case](binary)
+    except Failure as failure:
+        print(f"FAIL {case}: {failure}")
+        sys.exit(1)
+    print(f"ok {case}")

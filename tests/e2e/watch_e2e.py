@@ -9,7 +9,7 @@ import subprocess
 import sys
 import time
 
-from viewer_e2e_support import (Failure, Viewer, X11Screenshot, Xvfb, check, environment_without_display,
+from viewer_e2e_support import (run_case, Failure, Viewer, X11Screenshot, Xvfb, check, environment_without_display,
                                 png_rgb_rows, run, same_above, temp_dir)
 from watch_e2e_support import PtyRun, decode_sixel, percent_colour, read_gif, resample
 
@@ -411,10 +411,4 @@ def case_window_title_scale_fullscreen(binary):
 CASES = {name[len("case_"):]: fn for name, fn in globals().items() if name.startswith("case_")}
 
 if __name__ == "__main__":
-    binary, case = os.path.abspath(sys.argv[1]), sys.argv[2]
-    try:
-        CASES[case](binary)
-    except Failure as failure:
-        print(f"FAIL {case}: {failure}")
-        sys.exit(1)
-    print(f"ok {case}")
+    run_case(CASES)
