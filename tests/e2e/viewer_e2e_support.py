@@ -124,9 +124,11 @@ class Xvfb:
 class Viewer:
     """Scenova running in a window on a private Xvfb."""
 
-    def __init__(self, xvfb, binary, mask, cwd):
+    def __init__(self, xvfb, binary, args, cwd):
+        """args: one mask, or the whole argument list (options and masks)."""
         self.xvfb = xvfb
-        self.process = subprocess.Popen([binary, mask], cwd=cwd, env=xvfb.env, stdout=subprocess.PIPE,
+        args = [args] if isinstance(args, str) else list(args)
+        self.process = subprocess.Popen([binary, *args], cwd=cwd, env=xvfb.env, stdout=subprocess.PIPE,
                                         stderr=subprocess.PIPE, text=True)
         try:
             found = xvfb.xdotool("search", "--sync", "--onlyvisible", "--pid", str(self.process.pid),

@@ -260,23 +260,7 @@ def case_term_needs_terminal(binary):
 
 # --- window -----------------------------------------------------------------------------------------
 
-class WatchViewer(Viewer):
-    """The viewer in a window with options."""
-
-    def __init__(self, xvfb, binary, args, cwd):
-        self.xvfb = xvfb
-        self.process = subprocess.Popen([binary, *args], cwd=cwd, env=xvfb.env, stdout=subprocess.PIPE,
-                                        stderr=subprocess.PIPE, text=True)
-        try:
-            found = xvfb.xdotool("search", "--sync", "--onlyvisible", "--pid", str(self.process.pid),
-                                 "--name", "Scenova")
-            check(found.returncode == 0 and found.stdout.split(), f"no window: {found.stderr}")
-            self.window = int(found.stdout.split()[0])
-            xvfb.xdotool("windowfocus", "--sync", str(self.window))
-        except BaseException:
-            self.kill()
-            raise
-
+WatchViewer = Viewer  # the window with options: Viewer takes the whole argument list too
 
 def playback(binary, count, body):
     lines = bars(count)
