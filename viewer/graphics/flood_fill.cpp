@@ -8,6 +8,9 @@
 // is already all of that colour as filled before: it neither paints it nor spreads through it, as
 // the reference pictures show at rows already of the fill's colour. Patterned fills enter every run,
 // so a sparse pattern over a black area fills all of it.
+// The work list holds at most 1,024 runs, as the library's 4,096-byte buffer did: when it is full the
+// fill stops where it is, leaving the region part filled. Only a fill that cannot tell what it has
+// painted (see relistPieces) comes near that in practice.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -21,28 +24,36 @@ namespace {
 
 using Run = FillRun;
 
+constexpr std::size_t kWorkListRuns = 1024;
+constexpr int16_t kRelisted = 2;  // the parentDir of a piece listed again: dropped when its turn comes
+
 class RegionFinder {
  public:
+  // relistsPieces: the fill cannot tell the pieces of the runs it has painted from unfilled runs
+  // (see relistPieces).
   RegionFinder(Framebuffer& screen, const ClipRect& clip, uint8_t border, const PatternRows& paint,
-               FloodFillMemory& memory)
-      : screen_(screen), clip_(clip), border_(border), paint_(paint), listed_(memory.listed), runs_(memory.runs) {
+               bool relistsPieces, FloodFillMemory& memory)
+      : screen_(screen), clip_(clip), border_(border), paint_(paint), relists_(relistsPieces),
+        listed_(memory.listed), runs_(memory.runs) {
     listed_.assign(static_cast<std::size_t>(kScreenHeight) * kWords, 0);
     runs_.clear();
   }
 
-  // Fills every run connected to the seed, which must be inside the clip and not the border colour.
+  // Fills every run connected to the seed, which must be inside the clip and not the border colour,
+  // or as many as the work list lets it reach.
   void fill(int x, int y) {
     list(runAt(x, y, true));
-    while (!runs_.empty()) {  // last in, first out: the fill sweeps on in one direction
+    while (!runs_.empty() && !full_) {  // last in, first out: the fill sweeps on in one direction
       const Run r = runs_.back();
       runs_.pop_back();
+      if (r.parentDir == kRelisted) continue;
       // The clip's outermost columns never lead into the rows above and below (as the classic
       // library did: a gap in a border at the screen's side edge lets no fill through).
       const int from = std::max<int>(r.left, clip_.left + 1), to = std::min<int>(r.right, clip_.right - 1);
       for (int dir = -1; dir <= 1; dir += 2) {
         const int y2 = r.y + dir;
         if (y2 < clip_.top || y2 > clip_.bottom) continue;
-        if (dir == r.parentDir) {
+        if (dir == r.parentDir && !relists_) {
           scanRow(y2, from, std::min(to, r.parentLeft - 1), r);
           scanRow(y2, std::max(from, r.parentRight + 1), to, r);
         } else {
@@ -74,7 +85,32 @@ class RegionFinder {
   [[gnu::always_inline]] void list(const Run& r) {
     mark(r);
     paint_.fill(screen_, r.y, r.left, r.right);
+    push(r);
+  }
+
+  // Queues a run, or ends the fill when the work list is full.
+  [[gnu::always_inline]] void push(const Run& r) {
+    if (runs_.size() >= kWorkListRuns) {
+      full_ = true;
+      return;
+    }
     runs_.push_back(r);
+  }
+
+  // A patterned fill whose 0 bits paint the border colour (0), into an area already of the fill
+  // colour, leaves of each run it paints only pieces of the fill colour between border pixels, which
+  // look just like the area not yet filled: it lists every such piece it scans past again (the row
+  // it came from included), so its work list soon fills and it gives up near its seed, as the
+  // reference pictures show. Lists the pieces that start in columns from..to of row y, all listed.
+  void relistPieces(int y, int from, int to) {
+    const uint8_t* p = row(y);
+    for (int x = from; x <= to && !full_; ++x) {
+      if (p[x] == border_) continue;
+      Run piece = runAt(x, y, true);
+      piece.parentDir = kRelisted;
+      push(piece);
+      x = piece.right + 1;  // piece.right + 1 is the border colour or outside the clip
+    }
   }
 
   // Marks every pixel of the run as listed: a run is listed whole or not at all.
@@ -103,13 +139,16 @@ class RegionFinder {
     return kScreenWidth;
   }
 
-  // Lists every run of row y that touches columns from..to and is not listed yet.
+  // Lists every run of row y that touches columns from..to and is not listed yet (and, for a fill
+  // that relists pieces, every piece of the listed ones again).
   [[gnu::always_inline]] void scanRow(int y, int from, int to, const Run& parent) {
     const uint8_t* p = row(y);
     int x = from;
-    while (x <= to) {
-      x = nextUnlisted(y, x);
-      if (x > to) return;
+    while (x <= to && !full_) {
+      const int unlisted = nextUnlisted(y, x);
+      if (relists_ && unlisted > x) relistPieces(y, x, std::min(unlisted - 1, to));
+      x = unlisted;
+      if (x > to || full_) return;
       if (p[x] == border_) {
         while (x <= to && p[x] == border_) ++x;
         continue;
@@ -132,6 +171,8 @@ class RegionFinder {
   ClipRect clip_;
   uint8_t border_;
   const PatternRows& paint_;
+  bool relists_;
+  bool full_ = false;  // the work list overflowed: the fill has stopped
   std::vector<uint64_t>& listed_;  // a bit per pixel: its run is listed
   std::vector<Run>& runs_;         // listed runs whose neighbouring rows are still to be scanned
 };
@@ -145,7 +186,8 @@ void BgiDevice::floodfill(int16_t x, int16_t y, int16_t border) {
   const auto borderColor = static_cast<uint8_t>(border & 0x0F);
   if (clip.empty() || !clip.contains(ax, ay) || screen_.at(ax, ay) == borderColor) return;
   const PatternRows rows(state_);
-  RegionFinder(screen_, clip, borderColor, rows, fillMemory_).fill(ax, ay);
+  const bool relists = !rows.paintsOneColour() && borderColor == 0 && screen_.at(ax, ay) == state_.fill.color;
+  RegionFinder(screen_, clip, borderColor, rows, relists, fillMemory_).fill(ax, ay);
 }
 
 }  // namespace bgi
