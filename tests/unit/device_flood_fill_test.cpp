@@ -1,5 +1,5 @@
 // Pixel tests of floodfill: the region a border encloses, the clip, the side-edge rule read off
-// the reference pictures, and fills that paint the border colour themselves.
+// the reference pictures, fills that paint the border colour themselves, and the work list's limit.
 #include <gtest/gtest.h>
 
 #include "tests/unit/device_test_support.h"
@@ -104,19 +104,32 @@ TEST_F(DeviceFloodFill, FillPaintingTheBorderColourEnds) {
   EXPECT_EQ(device.getpixel(50, 50), 9);
 }
 
-// Border dots on every other column of every other row cut those rows into 1-pixel runs, tens of
-// thousands of them, all reached through the rows between: every one is filled, no dot is painted,
-// except the runs of column 0 alone, which the side-edge rule leaves unreached.
-TEST_F(DeviceFloodFill, ManyThousandRunsAllFilled) {
+// Border dots on every other column of every other row cut those rows into 1-pixel runs, 320 in each,
+// all waiting at once as the fill goes down: its work list of 1,024 runs is full after a few rows and
+// the fill stops there, as the library did. It paints no dot and leaves the rows beyond as they were.
+TEST_F(DeviceFloodFill, ThousandsOfRunsAtOnceFillTheWorkList) {
   for (int16_t y = 1; y < 350; y += 2) {
     for (int16_t x = 1; x < 640; x += 2) device.putpixel(x, y, 15);
   }
   device.setfillstyle(bgi::SOLID_FILL, 6);
   device.floodfill(0, 0, 15);
-  EXPECT_EQ(device_test::countColor(device, 6), 640 * 350 - 320 * 175 - 175);
-  EXPECT_EQ(device_test::countColor(device, 15), 320 * 175);
-  EXPECT_EQ(device.getpixel(0, 1), 0);
+  EXPECT_EQ(device.getpixel(100, 0), 6);
   EXPECT_EQ(device.getpixel(2, 1), 6);
+  EXPECT_EQ(device.getpixel(100, 200), 0);
+  EXPECT_EQ(device_test::countColor(device, 15), 320 * 175);
+  EXPECT_LT(device_test::countColor(device, 6), 640 * 20);
+}
+
+// Border lines down every other column leave 320 channels a pixel wide, over a hundred thousand runs
+// in all, but only one run of each channel waits at a time: every one is filled. Column 0 alone, which
+// the side-edge rule leaves unreached below row 0, stays black.
+TEST_F(DeviceFloodFill, ThousandsOfRunsFewAtOnceAllFilled) {
+  for (int16_t x = 1; x < 640; x += 2) device.line(x, 1, x, 348);
+  device.setfillstyle(bgi::SOLID_FILL, 6);
+  device.floodfill(320, 0, 15);
+  EXPECT_EQ(device_test::countColor(device, 6), 640 * 350 - 320 * 348 - 348);
+  EXPECT_EQ(device.getpixel(0, 1), 0);
+  EXPECT_EQ(device.getpixel(638, 200), 6);
 }
 
 TEST_F(DeviceFloodFill, FullScreenWithAPattern) {
@@ -163,5 +176,43 @@ TEST_F(DeviceFloodFill, RunAlreadyShowingTheFillStopsIt) {
     EXPECT_EQ(device.getpixel(32, 12), 4) << c.name;  // above the band: filled
     EXPECT_EQ(device.getpixel(32, 35), c.spreads ? 4 : 0) << c.name;
     EXPECT_EQ(device.getpixel(5, 5), 0) << c.name;
+  }
+}
+
+struct OwnColourCase {
+  const char* name;
+  uint8_t even, odd;  // the user pattern's rows
+  int color;          // the fill colour
+  int frame;          // the colour of the box's frame, which is the fill's border
+  bool givesUp;
+};
+
+// A box of colour 7 in a frame, filled from its middle. A pattern whose 0 bits paint the border colour
+// (0) over an area already of its colour leaves only pieces of that colour between border pixels,
+// which the fill cannot tell from the area still to fill: it lists them again row after row, its
+// work list fills and it stops near its seed (CARN's reference). Where the pieces differ from the
+// area (another colour), or the 0 bits are not the border, the box is filled whole (SH's, MAMA's).
+TEST_F(DeviceFloodFill, PatternThatCannotTellItsPaintFromTheAreaGivesUp) {
+  const OwnColourCase cases[] = {{"checker of the box's colour, border 0", 0x55, 0xAA, 7, 0, true},
+                                 {"coarse checker of the box's colour, border 0", 0xCC, 0x33, 7, 0, true},
+                                 {"checker of another colour, border 0", 0x55, 0xAA, 11, 0, false},
+                                 {"checker of the box's colour, border 8", 0x55, 0xAA, 7, 8, false},
+                                 {"coarse checker of the box's colour, border 8", 0xCC, 0x33, 7, 8, false}};
+  for (const OwnColourCase& c : cases) {
+    device.cleardevice();
+    device.setfillstyle(bgi::SOLID_FILL, c.frame);
+    device.bar(98, 98, 301, 301);
+    device.setfillstyle(bgi::SOLID_FILL, 7);
+    device.bar(100, 100, 299, 299);
+    const uint8_t pattern[8] = {c.even, c.odd, c.even, c.odd, c.even, c.odd, c.even, c.odd};
+    device.setfillpattern(pattern, c.color);
+    device.floodfill(200, 200, c.frame);
+    const bool odd = (c.even >> 7) & 1;  // the pattern at column 200 (200 & 7 = 0), row 200
+    EXPECT_EQ(device.getpixel(200, 200), odd ? c.color : 0) << c.name;  // the seed's run is painted
+    for (const int y : {110, 290}) {
+      const int painted = ((y & 1 ? c.odd : c.even) >> (7 - (150 & 7))) & 1 ? c.color : 0;
+      EXPECT_EQ(device.getpixel(150, y), c.givesUp ? 7 : painted) << c.name << ", row " << y;
+    }
+    EXPECT_EQ(device.getpixel(99, 99), c.frame) << c.name;
   }
 }
