@@ -102,7 +102,7 @@ class RegionFinder {
   // look just like the area not yet filled: it lists every such piece it scans past again (the row
   // it came from included), so its work list soon fills and it gives up near its seed, as the
   // reference pictures show. Lists the pieces that start in columns from..to of row y, all listed.
-  void relistPieces(int y, int from, int to) {
+  [[gnu::noinline]] void relistPieces(int y, int from, int to) {
     const uint8_t* p = row(y);
     for (int x = from; x <= to && !full_; ++x) {
       if (p[x] == border_) continue;
@@ -144,11 +144,14 @@ class RegionFinder {
   [[gnu::always_inline]] void scanRow(int y, int from, int to, const Run& parent) {
     const uint8_t* p = row(y);
     int x = from;
-    while (x <= to && !full_) {
+    while (x <= to) {
       const int unlisted = nextUnlisted(y, x);
-      if (relists_ && unlisted > x) relistPieces(y, x, std::min(unlisted - 1, to));
+      if (relists_ && unlisted > x) {
+        relistPieces(y, x, std::min(unlisted - 1, to));
+        if (full_) return;
+      }
       x = unlisted;
-      if (x > to || full_) return;
+      if (x > to) return;
       if (p[x] == border_) {
         while (x <= to && p[x] == border_) ++x;
         continue;
@@ -162,6 +165,7 @@ class RegionFinder {
         mark(r);  // filled before: listed, so that it is not looked at again, but not entered
       } else {
         list(r);
+        if (full_) return;
       }
       x = r.right + 2;  // r.right + 1 is the border colour or outside the clip
     }
