@@ -142,6 +142,7 @@ class RegionFinder {
   // Lists every run of row y that touches columns from..to and is not listed yet (and, for a fill
   // that relists pieces, every piece of the listed ones again).
   [[gnu::always_inline]] void scanRow(int y, int from, int to, const Run& parent) {
+    if (full_) return;
     const uint8_t* p = row(y);
     int x = from;
     while (x <= to) {
