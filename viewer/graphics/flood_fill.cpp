@@ -27,14 +27,14 @@ using Run = FillRun;
 constexpr std::size_t kWorkListRuns = 1024;
 constexpr int16_t kRelisted = 2;  // the parentDir of a piece listed again: dropped when its turn comes
 
+// kRelists: the fill cannot tell the pieces of the runs it has painted from unfilled runs (see
+// relistPieces); a parameter of the type so that other fills' scanning loop is left as it was.
+template <bool kRelists>
 class RegionFinder {
  public:
-  // relistsPieces: the fill cannot tell the pieces of the runs it has painted from unfilled runs
-  // (see relistPieces).
   RegionFinder(Framebuffer& screen, const ClipRect& clip, uint8_t border, const PatternRows& paint,
-               bool relistsPieces, FloodFillMemory& memory)
-      : screen_(screen), clip_(clip), border_(border), paint_(paint), relists_(relistsPieces),
-        listed_(memory.listed), runs_(memory.runs) {
+               FloodFillMemory& memory)
+      : screen_(screen), clip_(clip), border_(border), paint_(paint), listed_(memory.listed), runs_(memory.runs) {
     listed_.assign(static_cast<std::size_t>(kScreenHeight) * kWords, 0);
     runs_.clear();
   }
@@ -53,7 +53,7 @@ class RegionFinder {
       for (int dir = -1; dir <= 1; dir += 2) {
         const int y2 = r.y + dir;
         if (y2 < clip_.top || y2 > clip_.bottom) continue;
-        if (dir == r.parentDir && !relists_) {
+        if (dir == r.parentDir && !kRelists) {
           scanRow(y2, from, std::min(to, r.parentLeft - 1), r);
           scanRow(y2, std::max(from, r.parentRight + 1), to, r);
         } else {
@@ -147,7 +147,7 @@ class RegionFinder {
     int x = from;
     while (x <= to) {
       const int unlisted = nextUnlisted(y, x);
-      if (relists_ && unlisted > x) {
+      if (kRelists && unlisted > x) {
         relistPieces(y, x, std::min(unlisted - 1, to));
         if (full_) return;
       }
@@ -176,7 +176,6 @@ class RegionFinder {
   ClipRect clip_;
   uint8_t border_;
   const PatternRows& paint_;
-  bool relists_;
   bool full_ = false;  // the work list overflowed: the fill has stopped
   std::vector<uint64_t>& listed_;  // a bit per pixel: its run is listed
   std::vector<Run>& runs_;         // listed runs whose neighbouring rows are still to be scanned
@@ -191,8 +190,11 @@ void BgiDevice::floodfill(int16_t x, int16_t y, int16_t border) {
   const auto borderColor = static_cast<uint8_t>(border & 0x0F);
   if (clip.empty() || !clip.contains(ax, ay) || screen_.at(ax, ay) == borderColor) return;
   const PatternRows rows(state_);
-  const bool relists = !rows.paintsOneColour() && borderColor == 0 && screen_.at(ax, ay) == state_.fill.color;
-  RegionFinder(screen_, clip, borderColor, rows, relists, fillMemory_).fill(ax, ay);
+  if (!rows.paintsOneColour() && borderColor == 0 && screen_.at(ax, ay) == state_.fill.color) {
+    RegionFinder<true>(screen_, clip, borderColor, rows, fillMemory_).fill(ax, ay);
+  } else {
+    RegionFinder<false>(screen_, clip, borderColor, rows, fillMemory_).fill(ax, ay);
+  }
 }
 
 }  // namespace bgi
