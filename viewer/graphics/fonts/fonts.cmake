@@ -12,7 +12,10 @@ set(SCENOVA_FONT_EXTRA_FACES greeks mathlow)
 # the classic screens in tools/overrides/NAME.txt replace the face's.
 set(SCENOVA_STROKED_FONTS Trip=rowmant Litt=rowmans Sans=futural Goth=gothiceng Scri=scripts Simp=rowmans
     Tscr=timesib Lcom=timesr Euro=rowmans Bold=futural)
-set(_overrides_dir ${CMAKE_CURRENT_LIST_DIR}/tools/overrides)
+set(SCENOVA_FONT_OVERRIDES ${CMAKE_CURRENT_LIST_DIR}/tools/overrides CACHE PATH
+    "Directory of the stroked fonts' fitted glyphs (NAME.txt each; a directory of empty files gives
+    the Hershey faces as they are, which fit_glyph_shapes.py fits from)")
+set(_overrides_dir ${SCENOVA_FONT_OVERRIDES})
 
 add_executable(fontgen ${CMAKE_CURRENT_LIST_DIR}/tools/fontgen.cpp)
 target_include_directories(fontgen PRIVATE ${PROJECT_SOURCE_DIR})

@@ -142,7 +142,8 @@ def observe(items, shared, work, faces, fit_names):
             mine = ref_px[(owners == i) & (best <= 8)]
             if len(mine) < 2 or not 0.4 < len(mine) / len(g) < 2.5: continue
             offsets = [(int(x - sx), int(y - sy)) for y, x in mine]
-            seen[(it['font'], c)].append((it['size'], offsets, it['file'], len(mine) / len(g)))
+            near = {(int(x - sx), int(y - sy)) for y, x in ref_px}
+            seen[(it['font'], c)].append((it['size'], offsets, it['file'], len(mine) / len(g), near))
     return seen
 
 
@@ -172,6 +173,85 @@ def strokes_of(pixels):
     return out
 
 
+def raster(points, m):
+    """The pixels our device draws for a glyph's strokes under mapping m (Bresenham, as it does)."""
+    out, last = set(), None
+    for h, v in points:
+        if h == PEN_UP:
+            last = None
+            continue
+        x2, y2 = m.a(h), m.b(v)
+        x1, y1 = last if last else (x2, y2)
+        dx, dy, sx, sy = abs(x2 - x1), abs(y2 - y1), 1 if x1 < x2 else -1, 1 if y1 < y2 else -1
+        err = dx - dy
+        while True:
+            out.add((x1, y1))
+            if x1 == x2 and y1 == y2: break
+            e2 = 2 * err
+            if e2 > -dy: err -= dy; x1 += sx
+            if e2 < dx: err += dx; y1 += sy
+        last = (x2, y2)
+    return out
+
+
+def nudged(font, c, glyph, obs, reach=2, passes=3):
+    """The face's glyph with each of its points moved by up to `reach` units where that makes it
+    cover the reference's pixels better at every size it is seen at (points at one place move
+    together, so strokes stay joined)."""
+    maps = [(Mapping(font, o[0], glyph, c), set(o[1]), o[4]) for o in obs]
+    points = list(glyph['points'])
+    places = sorted({p for p in points if p[0] != PEN_UP})
+    moved = {p: p for p in places}
+
+    def cost():
+        pts = [moved.get(p, p) if p[0] != PEN_UP else p for p in points]
+        total = 0
+        for m, mine, near in maps:
+            drawn = raster(pts, m)
+            total += len(drawn - near) + len(mine - drawn)
+        return total
+
+    best = cost()
+    for _ in range(passes):
+        better = False
+        for p in places:
+            home = moved[p]
+            for dx in (-1, 0, 1):
+                for dy in (-1, 0, 1):
+                    if not (dx or dy): continue
+                    q = (home[0] + dx, home[1] + dy)
+                    if abs(q[0] - p[0]) > reach or abs(q[1] - p[1]) > reach: continue
+                    moved[p] = q
+                    score = cost()
+                    if score < best: best, home, better = score, q, True
+                    moved[p] = home
+        if not better: break
+    return [moved.get(p, p) if p[0] != PEN_UP else p for p in points], best
+
+
+def fit_nudged(seen, faces, fonts):
+    lines = defaultdict(list)
+    for (font, c), obs in sorted(seen.items()):
+        if font not in fonts: continue
+        glyph = faces[FONTS[font][0]][ord(c) - 32]
+        if not glyph['points']: continue
+        pts, _ = nudged(font, c, glyph, obs)
+        if pts == glyph['points']: continue
+        strokes, cur = [], []
+        for p in pts:
+            if p[0] == PEN_UP:
+                if cur: strokes.append(cur)
+                cur = []
+            else:
+                cur.append('%d,%d' % p)
+        if cur: strokes.append(cur)
+        sizes = sorted({o[0] for o in obs})
+        files = sorted({o[2] for o in obs})
+        lines[font].append('# %r: the face\'s strokes moved to fit %s (sizes %s)\n%d %s\n' %
+                           (c, ' '.join(files), ','.join(map(str, sizes)), ord(c), ' / '.join(' '.join(s) for s in strokes)))
+    return lines
+
+
 def fit(seen, faces, fonts):
     lines = defaultdict(list)
     for (font, c), obs in sorted(seen.items()):
@@ -179,7 +259,7 @@ def fit(seen, faces, fonts):
         top = max(o[0] for o in obs)
         if top < MIN_SIZE: continue
         same = [o for o in obs if o[0] == top]
-        size, offsets, name, ratio = min(same, key=lambda o: abs(np.log(o[3])))
+        size, offsets, name, ratio, _ = min(same, key=lambda o: abs(np.log(o[3])))
         # Seen more than once at that size: the pixels most of the sightings share, which leaves
         # out pieces of neighbours given to the glyph by mistake.
         if len(same) > 2:
@@ -209,7 +289,8 @@ if __name__ == '__main__':
     seen = observe(cut_and_render(build, shared, work, fit_names), shared, work, faces, fit_names)
     header = ('# Glyphs of this font fitted to the classic screens (fit_glyph_shapes.py): character code, then\n'
               '# strokes as x,y points in Hershey units (baseline y = 9), "/" lifting the pen.\n')
-    for font, lines in fit(seen, faces, fonts).items():
+    fitter = fit_nudged if os.environ.get('FIT_NUDGE') == '1' else fit
+    for font, lines in fitter(seen, faces, fonts).items():
         with open('%s/%s.txt' % (outdir, FONTS[font][0].lower()), 'w') as f:
             f.write(header + ''.join(lines))
         print('font', font, len(lines), 'glyphs')
