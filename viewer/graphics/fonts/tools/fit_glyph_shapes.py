@@ -23,6 +23,7 @@ PEN_UP = -128
 # Sightings below the fonts' own size (4) have too few pixels to give a shape that holds at other
 # sizes: glyphs fitted from sizes 1 and 2 alone made the check half worse.
 MIN_SIZE = 4
+PARETO = os.environ.get('FIT_PARETO', '1') == '1'
 BASELINE = 9
 
 # Per font (1-10): the data's face name, x and y scale, spacing (gap, lead, letters only; gap -1
@@ -205,11 +206,16 @@ def nudged(font, c, glyph, obs, reach=2, passes=3):
 
     def cost():
         pts = [moved.get(p, p) if p[0] != PEN_UP else p for p in points]
-        total = 0
+        each = []
         for m, mine, near in maps:
             drawn = raster(pts, m)
-            total += len(drawn - near) + len(mine - drawn)
-        return total
+            each.append(len(drawn - near) + len(mine - drawn))
+        return each
+
+    def better_than(a, b):
+        # A move is taken when it helps in all and makes no sighting worse, so that the glyph
+        # improves at every size rather than trading one size for another.
+        return sum(a) < sum(b) and (not PARETO or all(x <= y for x, y in zip(a, b)))
 
     best = cost()
     for _ in range(passes):
@@ -223,7 +229,7 @@ def nudged(font, c, glyph, obs, reach=2, passes=3):
                     if abs(q[0] - p[0]) > reach or abs(q[1] - p[1]) > reach: continue
                     moved[p] = q
                     score = cost()
-                    if score < best: best, home, better = score, q, True
+                    if better_than(score, best): best, home, better = score, q, True
                     moved[p] = home
         if not better: break
     return [moved.get(p, p) if p[0] != PEN_UP else p for p in points], best
