@@ -10,7 +10,10 @@
 # The reference's pixels of the text's colour near the text are given to the glyph whose pixels
 # lie nearest, and turned back into Hershey units at the size they were drawn: each pixel becomes
 # a point, neighbouring pixels are joined by strokes, so that the glyph covers the same pixels at
-# that size and scales with the others. Each glyph is fitted from the largest size it is seen at.
+# that size and scales with the others (each glyph from the largest size it is seen at); or the
+# face's own points are moved a little where that covers the pixels better at every size seen.
+# A fitted glyph that encloses fewer areas than the face's at any size 1-10 is not taken. FONT
+# numbers outside MODES are nudged (for trying them).
 import os, re, sys
 from collections import defaultdict
 import numpy as np
@@ -23,7 +26,16 @@ PEN_UP = -128
 # Sightings below the fonts' own size (4) have too few pixels to give a shape that holds at other
 # sizes: glyphs fitted from sizes 1 and 2 alone made the check half worse.
 MIN_SIZE = 4
-PARETO = os.environ.get('FIT_PARETO', '1') == '1'
+# A glyph redrawn from the screen's pixels must be seen at least twice: one sighting may carry
+# pieces of its neighbours (so fitted, the small font lost on the check half).
+MIN_SIGHTINGS = 2
+
+# How each font is fitted. "redraw": the glyphs the screens show at size 4 or larger are redrawn
+# from their pixels (the small and complex fonts: this helped both halves). "nudge": the face's
+# points move by up to two units (sans-serif, simplex, European, seen at sizes 1 and 2). The
+# others keep the faces' glyphs: fits of triplex, gothic, triplex script, script and the heavy
+# font helped the fit half and made the check half worse.
+MODES = {2: 'redraw', 8: 'redraw', 3: 'nudge', 6: 'nudge', 9: 'nudge'}
 BASELINE = 9
 
 # Per font (1-10): the data's face name, x and y scale, spacing (gap, lead, letters only; gap -1
@@ -38,7 +50,10 @@ FONTS = {
     7: ('Tscr', (1, 1), (1, 1), (2, 0, False), {}, 0, 0),
     8: ('Lcom', (1, 1), (1, 1), (5, 0, False), dict({c: 1 for c in '023567 89'}, **{'1': 4}), 0, 0),
     9: ('Euro', (34, 21), (2, 1), (-1, 0, False), {}, 0, 0),
+    10: ('Bold', (3, 2), (30, 21), (-1, 0, False), {}, 0, 1),
 }
+# The heavy font's strokes: widened to this many units plus a few pixels of slack (text_stroked.cpp).
+BOLD, BOLD_WIDTH, PEN_SLACK = 10, 5, 3
 
 
 def tdiv(a, b):
@@ -78,6 +93,9 @@ class Mapping:
         cell = gap == -1 or glyph['count'] == 0 or (letters_only and not is_letter(c))
         self.origin = (glyph['left'] if cell else glyph['inkLeft'] - lead) - indents.get(c, 0)
         self.limit, self.drop = limit, drop
+        # The heavy font's pen radius in pixels (0 for the thin fonts).
+        slack = max(PEN_SLACK, tdiv(PEN_SLACK * z[0], z[1]))
+        self.radius = (tdiv(BOLD_WIDTH * self.mx, self.dx) + slack) // 2 if font == BOLD else 0
         self.span, self.inkLeft = glyph['inkRight'] - glyph['inkLeft'], glyph['inkLeft']
 
     def a(self, h):
@@ -121,7 +139,8 @@ def observe(items, shared, work, faces, fit_names):
         # whole picture agrees with the text alone.
         ref_ink &= (whole == ours_all) | (ref == tc)
         glyph_px = [np.argwhere((ims[i + 1] != ims[i])[y0:y1, x0:x1]) for i in range(n)]
-        if not 0.5 < ref_ink.sum() / max(1, full.sum()) < 2.0: continue
+        # The heavy font's filled letters cover several times the pixels of its hollow outlines.
+        if not 0.5 < ref_ink.sum() / max(1, full.sum()) < (6.0 if it['font'] == BOLD else 2.0): continue
         ref_px = np.argwhere(ref_ink)
         owners = np.full(len(ref_px), -1)
         best = np.full(len(ref_px), 1e9)
@@ -138,10 +157,21 @@ def observe(items, shared, work, faces, fit_names):
             va = [m.a(h) for h, v in glyph['points'] if h != PEN_UP]
             vb = [m.b(v) for h, v in glyph['points'] if h != PEN_UP]
             g = glyph_px[i]
-            sx, sy = g[:, 1].min() - min(va), g[:, 0].min() - min(vb)
-            if g[:, 1].max() - max(va) != sx or g[:, 0].max() - max(vb) != sy: continue  # overlapped
-            mine = ref_px[(owners == i) & (best <= 8)]
-            if len(mine) < 2 or not 0.4 < len(mine) / len(g) < 2.5: continue
+            r = m.radius  # the heavy font's ink reaches its radius past the points
+            sx, sy = g[:, 1].min() - min(va) + r, g[:, 0].min() - min(vb) + r
+            if it['font'] == BOLD:
+                # Heavy letters overlap the one before, which hides part of their left side: the
+                # right side places them, the top or the bottom where the other is hidden.
+                sx, bottom = g[:, 1].max() - max(va) - r, g[:, 0].max() - max(vb) - r
+                if bottom != sy and len(glyph_px[i - 1] if i else []) and i: sy = bottom
+            elif g[:, 1].max() - max(va) - r != sx or g[:, 0].max() - max(vb) - r != sy: continue  # overlapped
+            mine = ref_px[(owners == i) & (best <= max(8, (r + 2) ** 2))]
+            if it['font'] == BOLD:
+                # The heavy letters are compared as the areas their strokes cover: only sightings
+                # that a script filled (or too small to be hollow) show that area whole.
+                area = len(solid(glyph['points'], m))
+                if len(mine) < 0.5 * area: continue
+            elif len(mine) < 2 or not 0.4 < len(mine) / len(g) < 2.5: continue
             offsets = [(int(x - sx), int(y - sy)) for y, x in mine]
             near = {(int(x - sx), int(y - sy)) for y, x in ref_px}
             seen[(it['font'], c)].append((it['size'], offsets, it['file'], len(mine) / len(g), near))
@@ -195,6 +225,61 @@ def raster(points, m):
     return out
 
 
+def solid(points, m):
+    """The pixels the heavy font's widened strokes cover (outline and inside)."""
+    r, out, last = m.radius, set(), None
+    for h, v in points:
+        if h == PEN_UP:
+            last = None
+            continue
+        x2, y2 = m.a(h), m.b(v)
+        x1, y1 = last if last else (x2, y2)
+        dx, dy = x2 - x1, y2 - y1
+        len2 = dx * dx + dy * dy
+        for y in range(min(y1, y2) - r, max(y1, y2) + r + 1):
+            for x in range(min(x1, x2) - r, max(x1, x2) + r + 1):
+                px, py = x - x1, y - y1
+                t = px * dx + py * dy
+                if len2 == 0 or t <= 0: inside = px * px + py * py <= r * r
+                elif t >= len2: inside = (x - x2) ** 2 + (y - y2) ** 2 <= r * r
+                else: inside = (px * dy - py * dx) ** 2 <= r * r * len2
+                if inside: out.add((x, y))
+        last = (x2, y2)
+    return out
+
+
+def holes(pixels):
+    """How many areas the pixels enclose (4-connected, as a flood fill spreads)."""
+    if not pixels: return 0
+    xs, ys = [p[0] for p in pixels], [p[1] for p in pixels]
+    left, top, right, bottom = min(xs) - 1, min(ys) - 1, max(xs) + 1, max(ys) + 1
+    seen, count = set(pixels), 0
+    for y0 in range(top, bottom + 1):
+        for x0 in range(left, right + 1):
+            if (x0, y0) in seen: continue
+            stack, edge = [(x0, y0)], False
+            seen.add((x0, y0))
+            while stack:
+                x, y = stack.pop()
+                edge |= x in (left, right) or y in (top, bottom)
+                for q in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+                    if left <= q[0] <= right and top <= q[1] <= bottom and q not in seen:
+                        seen.add(q)
+                        stack.append(q)
+            count += not edge
+    return count
+
+
+def keeps_counters(font, c, glyph, points):
+    """True when the new strokes enclose at every size 1-10 at least the areas the face's glyph
+    does: a counter that opens would let a fill seeded in it flood the screen."""
+    draw = solid if font == BOLD else raster
+    for size in range(1, 11):
+        m = Mapping(font, size, glyph, c)
+        if holes(draw(points, m)) < holes(draw(glyph['points'], m)): return False
+    return True
+
+
 def nudged(font, c, glyph, obs, reach=2, passes=3):
     """The face's glyph with each of its points moved by up to `reach` units where that makes it
     cover the reference's pixels better at every size it is seen at (points at one place move
@@ -208,14 +293,14 @@ def nudged(font, c, glyph, obs, reach=2, passes=3):
         pts = [moved.get(p, p) if p[0] != PEN_UP else p for p in points]
         each = []
         for m, mine, near in maps:
-            drawn = raster(pts, m)
+            drawn = solid(pts, m) if font == BOLD else raster(pts, m)
             each.append(len(drawn - near) + len(mine - drawn))
         return each
 
     def better_than(a, b):
         # A move is taken when it helps in all and makes no sighting worse, so that the glyph
         # improves at every size rather than trading one size for another.
-        return sum(a) < sum(b) and (not PARETO or all(x <= y for x, y in zip(a, b)))
+        return sum(a) < sum(b) and all(x <= y for x, y in zip(a, b))
 
     best = cost()
     for _ in range(passes):
@@ -242,7 +327,7 @@ def fit_nudged(seen, faces, fonts):
         glyph = faces[FONTS[font][0]][ord(c) - 32]
         if not glyph['points']: continue
         pts, _ = nudged(font, c, glyph, obs)
-        if pts == glyph['points']: continue
+        if pts == glyph['points'] or not keeps_counters(font, c, glyph, pts): continue
         strokes, cur = [], []
         for p in pts:
             if p[0] == PEN_UP:
@@ -263,7 +348,7 @@ def fit(seen, faces, fonts):
     for (font, c), obs in sorted(seen.items()):
         if font not in fonts: continue
         top = max(o[0] for o in obs)
-        if top < MIN_SIZE: continue
+        if top < MIN_SIZE or len(obs) < MIN_SIGHTINGS: continue
         same = [o for o in obs if o[0] == top]
         size, offsets, name, ratio, _ = min(same, key=lambda o: abs(np.log(o[3])))
         # Seen more than once at that size: the pixels most of the sightings share, which leaves
@@ -277,9 +362,11 @@ def fit(seen, faces, fonts):
         m = Mapping(font, size, glyph, c)
         hx = {a: Mapping.invert(m.a, a) for a in {p[0] for p in offsets}}
         vy = {b: Mapping.invert(m.b, b, -40, 60) for b in {p[1] for p in offsets}}
-        units = []
+        units, points = [], []
         for stroke in strokes_of(offsets):
             units.append(' '.join('%d,%d' % (hx[a], vy[b]) for a, b in stroke))
+            points += [(PEN_UP, PEN_UP)] + [(hx[a], vy[b]) for a, b in stroke]
+        if not keeps_counters(font, c, glyph, points[1:]): continue
         sizes = sorted({o[0] for o in obs})
         lines[font].append('# %r from %s at size %d (seen at sizes %s)\n%d %s\n' %
                            (c, name, size, ','.join(map(str, sizes)), ord(c), ' / '.join(units)))
@@ -289,14 +376,15 @@ def fit(seen, faces, fonts):
 if __name__ == '__main__':
     if len(sys.argv) < 5: sys.exit('usage: fit_glyph_shapes.py BUILD SHARED WORK OVERRIDES_DIR [FONT...]')
     build, shared, work, outdir = (os.path.abspath(a) for a in sys.argv[1:5])
-    fonts = [int(a) for a in sys.argv[5:]] or list(FONTS)
+    fonts = [int(a) for a in sys.argv[5:]] or list(MODES)
     faces = read_faces(build + '/viewer/graphics/generated/font_data.cpp')
     fit_names = set(halves(shared)[0])
     seen = observe(cut_and_render(build, shared, work, fit_names), shared, work, faces, fit_names)
     header = ('# Glyphs of this font fitted to the classic screens (fit_glyph_shapes.py): character code, then\n'
               '# strokes as x,y points in Hershey units (baseline y = 9), "/" lifting the pen.\n')
-    fitter = fit_nudged if os.environ.get('FIT_NUDGE') == '1' else fit
-    for font, lines in fitter(seen, faces, fonts).items():
+    redraw = [f for f in fonts if MODES.get(f) == 'redraw']
+    fitted = {**fit(seen, faces, redraw), **fit_nudged(seen, faces, [f for f in fonts if f not in redraw])}
+    for font, lines in fitted.items():
         with open('%s/%s.txt' % (outdir, FONTS[font][0].lower()), 'w') as f:
             f.write(header + ''.join(lines))
         print('font', font, len(lines), 'glyphs')
