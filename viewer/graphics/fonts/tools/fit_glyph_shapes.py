@@ -4,6 +4,9 @@
 #
 #   fit_glyph_shapes.py BUILD_DIR SHARED_DIR WORK_DIR OVERRIDES_DIR [FONT...]
 #
+# BUILD_DIR is a build whose SCENOVA_FONT_OVERRIDES names a directory of empty NAME.txt files, so
+# that it draws the Hershey faces as they are; the fit is made against them.
+#
 # Only the scripts of the fit half of the corpus (fit_halves.py) are looked at. Each of their
 # horizontal stroked-font texts is rendered cut after each character (fit_text_advances.py), which
 # gives every glyph's own pixels and, from where its strokes land, the pixel of its cell's origin.
@@ -48,7 +51,7 @@ FONTS = {
     5: ('Scri', (41, 42), (1, 1), (-1, 0, False), {}, 0, 0),
     6: ('Simp', (20, 21), (1, 1), (4, 0, False), {'1': 4}, 0, 0),
     7: ('Tscr', (1, 1), (1, 1), (2, 0, False), {}, 0, 0),
-    8: ('Lcom', (1, 1), (1, 1), (5, 0, False), dict({c: 1 for c in '023567 89'}, **{'1': 4}), 0, 0),
+    8: ('Lcom', (1, 1), (1, 1), (5, 0, False), dict({c: 1 for c in '02356789'}, **{'1': 4}), 0, 0),
     9: ('Euro', (34, 21), (2, 1), (-1, 0, False), {}, 0, 0),
     10: ('Bold', (3, 2), (30, 21), (-1, 0, False), {}, 0, 1),
 }
