@@ -67,16 +67,16 @@ constexpr std::array<GlyphFit, 11> kLcomFits = {{{'.', 8},
 // and LCOM set their glyphs closer than the Hershey cells, and LITT gives every glyph nearly the
 // same width.
 const std::array<StrokeFont, kStrokedFontCount> kFonts = {{
-    {{"TRIP"}, &kRowmant, {20, 21}, {1, 1}, 30, {3, 0, {1, 1}, true, 0}, 0},
-    {{"LITT"}, &kRowmans, {1, 3}, {6, 21}, 32, {18, 1, {0, 1}, false, 18}, 0, kLittFits, 14, -1},
-    {{"SANS"}, &kFutural, {22, 21}, {1, 1}, 32, {5, 0, {1, 1}, false, 15}, 0, kSansFits},
-    {{"GOTH"}, &kGothiceng, {15, 14}, {1, 1}, 32, {1, 0, {1, 1}, true, 0}, 0, kGothFits},
-    {{"SCRI"}, &kScripts, {41, 42}, {1, 1}, 37, kFaceCells, 0},
-    {{"SIMP"}, &kRowmans, {20, 21}, {1, 1}, 35, {4, 0, {1, 1}, false, 0}, 0, kSimpFits},
-    {{"TSCR"}, &kTimesib, {1, 1}, {1, 1}, 31, {2, 0, {1, 1}, false, 0}, 0},
-    {{"LCOM"}, &kTimesr, {1, 1}, {1, 1}, 35, {5, 0, {1, 1}, false, 18}, 0, kLcomFits},
-    {{"EURO"}, &kRowmans, {34, 21}, {2, 1}, 28, kFaceCells, 0},
-    {{"BOLD"}, &kFutural, {3, 2}, {30, 21}, 38, kFaceCells, 5, kBoldFits, 0, 1},
+    {{"TRIP"}, &kTrip, {20, 21}, {1, 1}, 30, {3, 0, {1, 1}, true, 0}, 0},
+    {{"LITT"}, &kLitt, {1, 3}, {6, 21}, 32, {18, 1, {0, 1}, false, 18}, 0, kLittFits, 14, -1},
+    {{"SANS"}, &kSans, {22, 21}, {1, 1}, 32, {5, 0, {1, 1}, false, 15}, 0, kSansFits},
+    {{"GOTH"}, &kGoth, {15, 14}, {1, 1}, 32, {1, 0, {1, 1}, true, 0}, 0, kGothFits},
+    {{"SCRI"}, &kScri, {41, 42}, {1, 1}, 37, kFaceCells, 0},
+    {{"SIMP"}, &kSimp, {20, 21}, {1, 1}, 35, {4, 0, {1, 1}, false, 0}, 0, kSimpFits},
+    {{"TSCR"}, &kTscr, {1, 1}, {1, 1}, 31, {2, 0, {1, 1}, false, 0}, 0},
+    {{"LCOM"}, &kLcom, {1, 1}, {1, 1}, 35, {5, 0, {1, 1}, false, 18}, 0, kLcomFits},
+    {{"EURO"}, &kEuro, {34, 21}, {2, 1}, 28, kFaceCells, 0},
+    {{"BOLD"}, &kBold, {3, 2}, {30, 21}, 38, kFaceCells, 5, kBoldFits, 0, 1},
 }};
 
 }  // namespace

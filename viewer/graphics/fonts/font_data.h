@@ -1,5 +1,5 @@
 // Font data generated at build time (tools/fontgen.cpp): the 8 x 8 bitmap font of the PC's
-// character set and the Hershey faces the stroked fonts are drawn with.
+// character set and the faces the stroked fonts are drawn with.
 #pragma once
 
 #include <array>
@@ -33,7 +33,7 @@ struct HersheyFace {
   const int8_t* points;        // 2 values per point
 };
 
-extern const HersheyFace kRowmant, kRowmans, kFutural, kFuturam, kGothiceng, kScripts, kTimesi, kTimesib, kTimesr,
-    kTimesrb, kRowmand;
+// The face of each stroked font: a Hershey face with the glyphs fitted to the classic screens.
+extern const HersheyFace kTrip, kLitt, kSans, kGoth, kScri, kSimp, kTscr, kLcom, kEuro, kBold;
 
 }  // namespace bgi::fontdata

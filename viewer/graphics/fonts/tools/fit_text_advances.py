@@ -57,10 +57,12 @@ def commands(data):
     return out
 
 
-def cut_and_render(build, shared, work):
+def cut_and_render(build, shared, work, names=None):
+    """The texts of every script (or of those named, upper-case, without extension)."""
     items = []
     shutil.rmtree(work + '/var', ignore_errors=True)
     for path in sorted(glob.glob(shared + '/corpus/rips/*.*')):
+        if names is not None and os.path.splitext(os.path.basename(path))[0].upper() not in names: continue
         raw = open(path, 'rb').read().replace(b'\r', b'')
         data = raw[:raw.find(b'\x1a')] if b'\x1a' in raw else raw
         font, direction, size = 0, 0, 1

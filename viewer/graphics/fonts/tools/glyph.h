@@ -12,6 +12,9 @@ inline constexpr int kPenUp = -128;
 struct Glyph {
   int left = 0, right = 0;
   std::vector<int> points;  // x, y pairs; pen-up as a pair of kPenUp
+  // A glyph whose strokes were replaced keeps the ink extent its spacing was fitted with.
+  bool keepsInk = false;
+  int spacingInkLeft = 0, spacingInkRight = 0;
 };
 
 // The box the glyph's strokes cover; `any` is false for a glyph without strokes.
