@@ -139,7 +139,8 @@ void BM_FloodFill(benchmark::State& state) {
 BENCHMARK(BM_FloodFill)->ArgsProduct({benchmark::CreateDenseRange(0, 12, 1), {0, 1}})->Unit(benchmark::kMillisecond);
 
 // A screen covered by border-coloured dots two pixels apart on every other row (a user-pattern bar),
-// so every fill meets a row of 320 one-pixel runs, row after row: the most runs a fill can list.
+// so every fill meets a row of 320 one-pixel runs, row after row. The work list holds 1,024 runs,
+// so the fill gives up after a few rows: this shows that a full work list ends the fill at once.
 void BM_FloodFillDottedScreen(benchmark::State& state) {
   runScript(state, "!|s2D002D002D002D0008|B0000HR9P|S0205|F0A0B08\n");
 }
