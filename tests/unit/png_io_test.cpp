@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/unit/viewer_temp_dir.h"
+#include "viewer/output/frame_of.h"
 #include "viewer/output/png/png_io.h"
 
 namespace {
@@ -63,7 +64,7 @@ TEST(PngWriter, LibpngReadsBackEveryPixelAndThePalette) {
     bgi::Framebuffer screen;
     for (int y = 0; y < bgi::kScreenHeight; ++y)
       for (int x = 0; x < bgi::kScreenWidth; ++x) screen.at(x, y) = c.colour(x, y);
-    const std::vector<uint8_t> png = bgi::encodePng(screen, palette);
+    const std::vector<uint8_t> png = bgi::encodePng(scenova::frameOf(screen, palette));
     const Decoded d = decodeWithLibpng(png);
     ASSERT_TRUE(d.ok) << c.name;
     EXPECT_EQ(d.bitDepth, 4) << c.name;
@@ -90,10 +91,10 @@ TEST(PngWriter, TheFileIsThePictureInMemoryAndReadsBackAsIndices) {
   for (int y = 0; y < bgi::kScreenHeight; ++y)
     for (int x = 0; x < bgi::kScreenWidth; ++x) screen.at(x, y) = static_cast<uint8_t>((x / 3 + y) & 15);
   const bgi::palettetype palette{};
-  ASSERT_TRUE(bgi::writePng(dir.file("a.png"), screen, palette));
+  ASSERT_TRUE(bgi::writePng(dir.file("a.png"), scenova::frameOf(screen, palette)));
   std::ifstream in(dir.file("a.png"), std::ios::binary);
   const std::vector<uint8_t> onDisk((std::istreambuf_iterator<char>(in)), {});
-  EXPECT_EQ(onDisk, bgi::encodePng(screen, palette));
+  EXPECT_EQ(onDisk, bgi::encodePng(scenova::frameOf(screen, palette)));
   bgi::Framebuffer back;
   ASSERT_TRUE(bgi::readIndexedPng(dir.file("a.png"), &back));
   EXPECT_EQ(back.pixels, screen.pixels);
@@ -102,7 +103,7 @@ TEST(PngWriter, TheFileIsThePictureInMemoryAndReadsBackAsIndices) {
 TEST(PngWriter, AFileThatCannotBeCreatedIsReported) {
   TempDir dir;
   std::string error;
-  EXPECT_FALSE(bgi::writePng(dir.file("missing/a.png"), bgi::Framebuffer{}, bgi::palettetype{}, &error));
+  EXPECT_FALSE(bgi::writePng(dir.file("missing/a.png"), scenova::frameOf(bgi::Framebuffer{}, bgi::palettetype{}), &error));
   EXPECT_FALSE(error.empty());
 }
 
