@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <span>
 #include <vector>
 
 #include "tests/unit/viewer_temp_dir.h"
@@ -98,6 +99,23 @@ TEST(PngWriter, TheFileIsThePictureInMemoryAndReadsBackAsIndices) {
   bgi::Framebuffer back;
   ASSERT_TRUE(bgi::readIndexedPng(dir.file("a.png"), &back));
   EXPECT_EQ(back.pixels, screen.pixels);
+}
+
+// The program keeps one encoder for a whole run: what one picture leaves in it must not show in the next.
+TEST(PngWriter, AnEncoderKeptForARunWritesEachPictureAsAFreshOneDoes) {
+  bgi::Framebuffer noisy, letter;
+  uint32_t seed = 99;
+  for (uint8_t& p : noisy.pixels) p = static_cast<uint8_t>((seed = seed * 1103515245u + 12345u) >> 28);
+  for (int y = 100; y < 200; ++y) letter.at(300, y) = 14;  // an F: no symmetry to hide a flip
+  for (int x = 300; x < 360; ++x) letter.at(x, 100) = letter.at(x - 10, 150) = 14;
+  bgi::palettetype palette;
+  for (int i = 0; i < bgi::kMaxColors; ++i) palette.colors[i] = static_cast<int8_t>(63 - i);
+  bgi::PngEncoder kept;
+  for (const bgi::Framebuffer* screen : {&noisy, &letter, &noisy}) {
+    const scenova::FrameView frame = scenova::frameOf(*screen, palette);
+    const std::span<const uint8_t> png = kept.encode(frame);
+    EXPECT_EQ(std::vector<uint8_t>(png.begin(), png.end()), bgi::encodePng(frame));
+  }
 }
 
 TEST(PngWriter, AFileThatCannotBeCreatedIsReported) {
