@@ -35,7 +35,7 @@ make_files() {  # dir n
 # Prints "seconds_of_cpu max_rss_kb" for one run over a mask.
 run() {  # mask
   rm -rf "$work/out" && mkdir "$work/out"
-  /usr/bin/time -f '%U %S %M' -o "$work/time" "$scenova" --png "$work/out" "$1" >/dev/null
+  /usr/bin/time -f '%U %S %M' -o "$work/time" "$scenova" --png "$work/out" "$1" >/dev/null 2>&1
   awk '{printf "%.3f %d\n", $1 + $2, $3}' "$work/time"
 }
 

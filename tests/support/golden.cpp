@@ -68,7 +68,7 @@ bgi::palettetype diffPalette() {
   const char* update = std::getenv("SCENOVA_UPDATE_GOLDEN");
   if (update != nullptr && std::string(update) == "1") {
     std::string error;
-    if (!bgi::writePng(golden, screen, palette, &error)) return ::testing::AssertionFailure() << error;
+    if (!bgi::writePng(golden, scenova::frameOf(screen, palette), &error)) return ::testing::AssertionFailure() << error;
     return ::testing::AssertionSuccess();
   }
   bgi::Framebuffer expected;
@@ -92,8 +92,8 @@ bgi::palettetype diffPalette() {
   if (differing == 0) return ::testing::AssertionFailure() << name << ": the palette differs:" << paletteDiffers;
   const std::filesystem::path dir = std::filesystem::path(SCENOVA_BINARY_DIR) / "golden-diff";
   std::filesystem::create_directories(dir);
-  bgi::writePng((dir / (name + ".actual.png")).string(), screen, palette);
-  bgi::writePng((dir / (name + ".diff.png")).string(), diff, diffPalette());
+  bgi::writePng((dir / (name + ".actual.png")).string(), scenova::frameOf(screen, palette));
+  bgi::writePng((dir / (name + ".diff.png")).string(), scenova::frameOf(diff, diffPalette()));
   return ::testing::AssertionFailure() << name << ": " << differing << " pixels differ, the first at (" << firstX
                                        << ", " << firstY << "); see " << (dir / (name + ".diff.png")).string()
                                        << (paletteDiffers.empty() ? "" : "; the palette differs too:") << paletteDiffers;

@@ -7,9 +7,11 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <span>
 #include <vector>
 
 #include "tests/unit/viewer_temp_dir.h"
+#include "viewer/output/frame_of.h"
 #include "viewer/output/png/png_io.h"
 
 namespace {
@@ -63,7 +65,7 @@ TEST(PngWriter, LibpngReadsBackEveryPixelAndThePalette) {
     bgi::Framebuffer screen;
     for (int y = 0; y < bgi::kScreenHeight; ++y)
       for (int x = 0; x < bgi::kScreenWidth; ++x) screen.at(x, y) = c.colour(x, y);
-    const std::vector<uint8_t> png = bgi::encodePng(screen, palette);
+    const std::vector<uint8_t> png = bgi::encodePng(scenova::frameOf(screen, palette));
     const Decoded d = decodeWithLibpng(png);
     ASSERT_TRUE(d.ok) << c.name;
     EXPECT_EQ(d.bitDepth, 4) << c.name;
@@ -90,19 +92,36 @@ TEST(PngWriter, TheFileIsThePictureInMemoryAndReadsBackAsIndices) {
   for (int y = 0; y < bgi::kScreenHeight; ++y)
     for (int x = 0; x < bgi::kScreenWidth; ++x) screen.at(x, y) = static_cast<uint8_t>((x / 3 + y) & 15);
   const bgi::palettetype palette{};
-  ASSERT_TRUE(bgi::writePng(dir.file("a.png"), screen, palette));
+  ASSERT_TRUE(bgi::writePng(dir.file("a.png"), scenova::frameOf(screen, palette)));
   std::ifstream in(dir.file("a.png"), std::ios::binary);
   const std::vector<uint8_t> onDisk((std::istreambuf_iterator<char>(in)), {});
-  EXPECT_EQ(onDisk, bgi::encodePng(screen, palette));
+  EXPECT_EQ(onDisk, bgi::encodePng(scenova::frameOf(screen, palette)));
   bgi::Framebuffer back;
   ASSERT_TRUE(bgi::readIndexedPng(dir.file("a.png"), &back));
   EXPECT_EQ(back.pixels, screen.pixels);
 }
 
+// The program keeps one encoder for a whole run: what one picture leaves in it must not show in the next.
+TEST(PngWriter, AnEncoderKeptForARunWritesEachPictureAsAFreshOneDoes) {
+  bgi::Framebuffer noisy, letter;
+  uint32_t seed = 99;
+  for (uint8_t& p : noisy.pixels) p = static_cast<uint8_t>((seed = seed * 1103515245u + 12345u) >> 28);
+  for (int y = 100; y < 200; ++y) letter.at(300, y) = 14;  // an F: no symmetry to hide a flip
+  for (int x = 300; x < 360; ++x) letter.at(x, 100) = letter.at(x - 10, 150) = 14;
+  bgi::palettetype palette;
+  for (int i = 0; i < bgi::kMaxColors; ++i) palette.colors[i] = static_cast<int8_t>(63 - i);
+  bgi::PngEncoder kept;
+  for (const bgi::Framebuffer* screen : {&noisy, &letter, &noisy}) {
+    const scenova::FrameView frame = scenova::frameOf(*screen, palette);
+    const std::span<const uint8_t> png = kept.encode(frame);
+    EXPECT_EQ(std::vector<uint8_t>(png.begin(), png.end()), bgi::encodePng(frame));
+  }
+}
+
 TEST(PngWriter, AFileThatCannotBeCreatedIsReported) {
   TempDir dir;
   std::string error;
-  EXPECT_FALSE(bgi::writePng(dir.file("missing/a.png"), bgi::Framebuffer{}, bgi::palettetype{}, &error));
+  EXPECT_FALSE(bgi::writePng(dir.file("missing/a.png"), scenova::frameOf(bgi::Framebuffer{}, bgi::palettetype{}), &error));
   EXPECT_FALSE(error.empty());
 }
 

@@ -2,6 +2,8 @@
 #include "viewer/graphics/conic_geometry.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cmath>
 #include <numbers>
 
@@ -101,10 +103,32 @@ double parameterAngle(int x, int y, int a, int b) {
   return deg < 0 ? deg + 360.0 : deg;
 }
 
+namespace {
+// Cosine and sine of each whole degree 0..359 in 1/16384ths, rounded to nearest: made once, as
+// a thick curve asks for every degree of its arc.
+struct UnitVertex {
+  int32_t c, s;
+};
+const std::array<UnitVertex, 360>& unitVertices() {
+  static const std::array<UnitVertex, 360> table = [] {
+    constexpr double kOne = 16384.0;
+    std::array<UnitVertex, 360> t{};
+    for (int deg = 0; deg < 360; ++deg) {
+      const double rad = deg * std::numbers::pi / 180.0;
+      t[deg] = {static_cast<int32_t>(std::lround(std::cos(rad) * kOne)),
+                static_cast<int32_t>(std::lround(std::sin(rad) * kOne))};
+    }
+    return t;
+  }();
+  return table;
+}
+}  // namespace
+
 ConicPoint ellipseVertex(int deg, int a, int b) {
-  constexpr double kOne = 16384.0;
-  const double rad = (deg % 360) * std::numbers::pi / 180.0;
-  const int64_t c = std::lround(std::cos(rad) * kOne), s = std::lround(std::sin(rad) * kOne);
+  // A negative angle is the mirror of its size: cosine even, sine odd, rounding symmetric.
+  const int d = deg % 360;
+  const UnitVertex v = unitVertices()[d < 0 ? -d : d];
+  const int64_t c = v.c, s = d < 0 ? -int64_t{v.s} : v.s;
   // Shifting a negative product right rounds it down, as the original's shifts did.
   return {static_cast<int>((a * c) >> 14), static_cast<int>((b * s) >> 14)};
 }

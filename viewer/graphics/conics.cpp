@@ -17,6 +17,24 @@ namespace {
 // The library's line takes 16-bit coordinates; vertices of huge figures are held to them.
 int16_t clampToInt16(int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); }
 
+// Plots a figure's pixels, offsets from its centre, with the clip rectangle taken once for the
+// whole figure rather than once a pixel (a figure does not change the viewport while drawn).
+class CentredPlot {
+ public:
+  CentredPlot(Framebuffer& screen, const ClipRect& clip, int absCx, int absCy, uint8_t color)
+      : screen_(screen), clip_(clip), cx_(absCx), cy_(absCy), color_(color) {}
+  void operator()(int dx, int dy) const {
+    const int ax = cx_ + dx, ay = cy_ + dy;
+    if (clip_.contains(ax, ay)) screen_.at(ax, ay) = color_;
+  }
+
+ private:
+  Framebuffer& screen_;
+  ClipRect clip_;
+  int cx_, cy_;
+  uint8_t color_;
+};
+
 // A one-pixel curve treats a radius of 0 as 1: a circle of radius 0 or 1 is a four-pixel
 // diamond around the centre, never the bare centre. Negative radii count by their size.
 int thinRadius(int16_t r) { return std::max(std::abs(int{r}), 1); }
@@ -33,9 +51,9 @@ void BgiDevice::pieslice(int16_t x, int16_t y, int16_t stangle, int16_t endangle
 }
 
 void BgiDevice::ellipse(int16_t x, int16_t y, int16_t stangle, int16_t endangle, int16_t xradius, int16_t yradius) {
-  const ConicWindow window = visibleAround(clipRect(), absX(x), absY(y));
-  const auto color = static_cast<uint8_t>(state_.color);
-  auto plot = [&](int dx, int dy) { plotPixel(x + dx, y + dy, color); };
+  const ClipRect clip = clipRect();
+  const ConicWindow window = visibleAround(clip, absX(x), absY(y));
+  const CentredPlot plot(screen_, clip, absX(x), absY(y), static_cast<uint8_t>(state_.color));
   if (state_.line.thickness == THICK_WIDTH) {
     const int a = std::abs(xradius), b = std::abs(yradius);
     traceThickArc(a, b, ArcSweep(stangle, endangle, a, b), window, plot);
@@ -68,14 +86,14 @@ void BgiDevice::sector(int16_t x, int16_t y, int16_t stangle, int16_t endangle, 
   const EllipseQuadrant quadrant(a, b);
   const ArcSweep sweep(stangle, endangle, a, b);
   const SliceRegion region(sweep, a, b);
-  const ConicWindow window = visibleAround(clipRect(), absX(x), absY(y));
+  const ClipRect clip = clipRect();
+  const ConicWindow window = visibleAround(clip, absX(x), absY(y));
   const PatternRows rows(state_);
   fillSliceRows(quadrant, region, window, [&](int dy, int dx0, int dx1) { fillSpan(rows, y + dy, x + dx0, x + dx1); });
   // A slice's thick arc is its one-pixel arc widened, not the chain of strokes of ellipse().
-  const auto color = static_cast<uint8_t>(state_.color);
   traceEllipse(
       quadrant, [&](int px, int py) { return region.touches(px, py); }, window, state_.line.thickness,
-      [&](int dx, int dy) { plotPixel(x + dx, y + dy, color); });
+      CentredPlot(screen_, clip, absX(x), absY(y), static_cast<uint8_t>(state_.color)));
   for (int deg : {sweep.startDeg(), sweep.endDeg()}) {
     const ConicPoint end = ellipseVertex(deg, a, b);
     line(x, y, clampToInt16(x + end.x), clampToInt16(y - end.y));

@@ -35,8 +35,16 @@ class RegionFinder {
   RegionFinder(Framebuffer& screen, const ClipRect& clip, uint8_t border, const PatternRows& paint,
                FloodFillMemory& memory)
       : screen_(screen), clip_(clip), border_(border), paint_(paint), listed_(memory.listed), runs_(memory.runs) {
-    listed_.assign(static_cast<std::size_t>(kScreenHeight) * kWords, 0);
+    // The bitmap is left all clear by the fill before (see ~RegionFinder); only the first is cleared whole.
+    if (listed_.size() != static_cast<std::size_t>(kScreenHeight) * kWords)
+      listed_.assign(static_cast<std::size_t>(kScreenHeight) * kWords, 0);
     runs_.clear();
+  }
+
+  // Clears the rows this fill marked, which are far fewer than the screen's for most fills.
+  ~RegionFinder() {
+    if (markedTop_ <= markedBottom_)
+      std::fill(listedRow(markedTop_), listedRow(markedBottom_ + 1), uint64_t{0});
   }
 
   // Fills every run connected to the seed, which must be inside the clip and not the border colour,
@@ -115,6 +123,8 @@ class RegionFinder {
 
   // Marks every pixel of the run as listed: a run is listed whole or not at all.
   [[gnu::always_inline]] void mark(const Run& r) {
+    markedTop_ = std::min<int>(markedTop_, r.y);
+    markedBottom_ = std::max<int>(markedBottom_, r.y);
     uint64_t* bits = listedRow(r.y);
     const int firstWord = r.left / 64, lastWord = r.right / 64;
     const uint64_t firstMask = ~uint64_t{0} << (r.left % 64);
@@ -180,6 +190,7 @@ class RegionFinder {
   std::vector<uint64_t>& listed_;  // a bit per pixel: its run is listed
   std::vector<Run>& runs_;         // listed runs whose neighbouring rows are still to be scanned, and
                                    // pieces listed again
+  int markedTop_ = kScreenHeight, markedBottom_ = -1;  // the rows with marks
 };
 
 }  // namespace

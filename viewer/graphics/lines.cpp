@@ -89,10 +89,18 @@ class LinePen {
 
 }  // namespace
 
-// A single thin segment, the most common call (curves are made of them), needs no pen.
+// A single thin segment, the most common call (curves are made of them), needs no pen; a solid
+// one in copy mode, the commonest of all, is cut and walked right here.
 void BgiDevice::line(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   if (state_.line.thickness != THICK_WIDTH) {
-    thinSegment(screen_, clipRect(), penStyle(state_), nullptr, absX(x1), absY(y1), absX(x2), absY(y2));
+    const PenStyle pen = penStyle(state_);
+    const ClipRect clip = clipRect();
+    int ax1 = absX(x1), ay1 = absY(y1), ax2 = absX(x2), ay2 = absY(y2);
+    if (pen.xorMode || pen.pattern != 0xFFFF) {
+      thinSegment(screen_, clip, pen, nullptr, ax1, ay1, ax2, ay2);
+    } else if (clipSegment(ax1, ay1, ax2, ay2, clip)) {
+      walkLine(screen_, ax1, ay1, ax2, ay2, [color = pen.color](uint8_t* p, int) { *p = color; });
+    }
     return;
   }
   LinePen pen(screen_, state_, clipRect(), false);

@@ -87,7 +87,9 @@ void BgiDevice::fillpoly(int16_t numpoints, const int16_t* polypoints) {
   const PatternRows rows(state_);
   std::vector<Edge*> active;
   std::size_t nextEdge = 0;
-  for (int64_t y = clip.top; y <= clip.bottom && (nextEdge < edges.size() || !active.empty()); ++y) {
+  // The rows above the first edge have nothing to fill.
+  const int64_t firstRow = edges.empty() ? clip.top : std::max<int64_t>(clip.top, edges.front().top());
+  for (int64_t y = firstRow; y <= clip.bottom && (nextEdge < edges.size() || !active.empty()); ++y) {
     std::erase_if(active, [y](const Edge* e) { return e->end() <= y; });
     for (Edge* e : active) e->step();
     for (; nextEdge < edges.size() && edges[nextEdge].top() <= y; ++nextEdge) {

@@ -184,7 +184,10 @@ void BgiDevice::drawStrokedText(const StrokeFont& font, int x, int y, std::strin
   clip.bottom -= state_.viewport.top;
   const int acrossLow = scale.y.apply(-kReachUp), acrossHigh = scale.y.apply(kReachDown);
   const auto color = static_cast<uint8_t>(state_.color);
-  const auto plot = [this, color](int px, int py) { plotPixel(px, py, color); };
+  // The clip rectangle, taken once for the whole text (plotPixel would take it for every pixel).
+  const auto plot = [this, &clip, color](int px, int py) {
+    if (clip.contains(px, py)) screen_.at(absX(px), absY(py)) = color;
+  };
 
   // The whole line lies across the text from acrossLow to acrossHigh; when that band misses
   // the clip rectangle nothing shows.

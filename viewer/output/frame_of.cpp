@@ -11,18 +11,10 @@ std::array<uint32_t, 16> rgbOf(const bgi::palettetype& palette) {
   return rgb;
 }
 
-bgi::palettetype paletteOf(const std::array<uint32_t, 16>& rgb) {
-  bgi::palettetype palette{};
-  palette.size = 16;
-  for (int i = 0; i < 16; ++i)
-    for (uint8_t ega = 0; ega < 64; ++ega)
-      if (bgi::egaRgb(ega) == rgb[i]) palette.colors[i] = static_cast<int8_t>(ega);
-  return palette;
+FrameView frameOf(const bgi::Framebuffer& screen, const bgi::palettetype& palette) {
+  return FrameView{std::span<const uint8_t, kFrameWidth * kFrameHeight>(screen.pixels), rgbOf(palette)};
 }
 
-FrameView frameOf(const bgi::BgiDevice& device) {
-  return FrameView{std::span<const uint8_t, kFrameWidth * kFrameHeight>(device.framebuffer().pixels),
-                   rgbOf(device.state().palette)};
-}
+FrameView frameOf(const bgi::BgiDevice& device) { return frameOf(device.framebuffer(), device.state().palette); }
 
 }  // namespace scenova

@@ -12,10 +12,8 @@ namespace scenova {
 // The RGB (0xRRGGBB) each of the 16 entries shows; an entry keeps its low 6 bits, as the EGA did.
 std::array<uint32_t, 16> rgbOf(const bgi::palettetype& palette);
 
-// The palette whose entries show these RGB values (the 64 EGA colours are all distinct), for
-// writers that take palette entries.
-bgi::palettetype paletteOf(const std::array<uint32_t, 16>& rgb);
-
+// A screen under a palette, as the outputs see it; the frame borrows the screen's pixels.
+FrameView frameOf(const bgi::Framebuffer& screen, const bgi::palettetype& palette);
 FrameView frameOf(const bgi::BgiDevice& device);
 
 }  // namespace scenova

@@ -5,6 +5,10 @@
 #include <libdeflate.h>
 #include <png.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -25,10 +29,6 @@ bool fail(std::string* error, const std::string& why) {
   return false;
 }
 
-}  // namespace
-
-namespace {
-
 // Four bits a pixel and no row filters: half the bytes of one a pixel to compress, and filters
 // only lengthen indexed pictures. Level 6 of libdeflate makes the corpus 8 % smaller than zlib's
 // level 6 on 8-bit rows did, in a third of the time (bench/png_bench: BM_EncodePng).
@@ -36,6 +36,9 @@ constexpr int kBitDepth = 4;
 constexpr int kDeflateLevel = 6;
 constexpr std::size_t kRowBytes = kScreenWidth * kBitDepth / 8;
 constexpr std::size_t kPixelBytes = (kRowBytes + 1) * kScreenHeight;  // each row after its filter byte
+constexpr std::size_t kHeadBytes = 8 + (12 + 13) + (12 + 3 * kMaxColors);
+
+static_assert(scenova::kFrameWidth == kScreenWidth && scenova::kFrameHeight == kScreenHeight);
 
 void putBigEndian(uint8_t* p, uint32_t v) {
   p[0] = static_cast<uint8_t>(v >> 24);
@@ -54,35 +57,16 @@ std::size_t finishChunk(uint8_t* chunk, const char* type, std::size_t length) {
 
 // The rows as PNG stores them unfiltered: filter byte 0, then two pixels a byte, the left one high.
 // (This plain loop is vectorised by the compiler; a hand-made 64-bit version was slower.)
-void packRows(const Framebuffer& screen, uint8_t* out) {
-  const uint8_t* in = screen.pixels.data();
+void packRows(const uint8_t* in, uint8_t* out) {
   for (int y = 0; y < kScreenHeight; ++y) {
     *out++ = 0;
     for (std::size_t i = 0; i < kRowBytes; ++i, in += 2) *out++ = static_cast<uint8_t>(in[0] << 4 | in[1]);
   }
 }
 
-struct CompressorFree {
-  void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
-};
-
-// A picture in memory; buffers are left uninitialised (they are written whole), which saves
-// clearing a quarter of a megabyte for every file.
-struct Encoded {
-  std::unique_ptr<uint8_t[]> bytes;
-  std::size_t size = 0;
-};
-
-Encoded encode(const Framebuffer& screen, const palettetype& palette) {
-  std::unique_ptr<libdeflate_compressor, CompressorFree> compressor(libdeflate_alloc_compressor(kDeflateLevel));
-  if (!compressor) return {};
-  const auto rows = std::make_unique_for_overwrite<uint8_t[]>(kPixelBytes);
-  packRows(screen, rows.get());
+// The signature, the header and the palette.
+uint8_t* putHead(uint8_t* p, const std::array<uint32_t, 16>& rgb) {
   constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  constexpr std::size_t kHeadBytes = 8 + (12 + 13) + (12 + 3 * kMaxColors);
-  const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), kPixelBytes);
-  Encoded png{std::make_unique_for_overwrite<uint8_t[]>(kHeadBytes + 12 + bound + 12)};
-  uint8_t* p = png.bytes.get();
   std::memcpy(p, kSignature, 8);
   p += 8;
   uint8_t* ihdr = p + 8;
@@ -92,37 +76,74 @@ Encoded encode(const Framebuffer& screen, const palettetype& palette) {
   std::memcpy(ihdr + 8, rest, 5);
   p += finishChunk(p, "IHDR", 13);
   for (int i = 0; i < kMaxColors; ++i) {
-    const uint32_t rgb = egaRgb(static_cast<uint8_t>(palette.colors[i] & 0x3F));
-    p[8 + 3 * i] = static_cast<uint8_t>(rgb >> 16);
-    p[9 + 3 * i] = static_cast<uint8_t>(rgb >> 8);
-    p[10 + 3 * i] = static_cast<uint8_t>(rgb);
+    p[8 + 3 * i] = static_cast<uint8_t>(rgb[i] >> 16);
+    p[9 + 3 * i] = static_cast<uint8_t>(rgb[i] >> 8);
+    p[10 + 3 * i] = static_cast<uint8_t>(rgb[i]);
   }
-  p += finishChunk(p, "PLTE", 3 * kMaxColors);
-  const std::size_t compressed = libdeflate_zlib_compress(compressor.get(), rows.get(), kPixelBytes, p + 8, bound);
-  if (compressed == 0) return {};
-  p += finishChunk(p, "IDAT", compressed);
-  p += finishChunk(p, "IEND", 0);
-  png.size = static_cast<std::size_t>(p - png.bytes.get());
-  return png;
+  return p + finishChunk(p, "PLTE", 3 * kMaxColors);
+}
+
+// The whole of a buffer to a new file. A full disk may show only when the file is closed.
+bool writeFile(const std::string& path, std::span<const uint8_t> bytes, std::string* error) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return fail(error, std::strerror(errno));
+  std::size_t done = 0;
+  while (done < bytes.size()) {  // each turn writes something or fails
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const int why = n < 0 ? errno : ENOSPC;
+      ::close(fd);
+      return fail(error, std::strerror(why));
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::close(fd) != 0) return fail(error, std::strerror(errno));
+  return true;
 }
 
 }  // namespace
 
-std::vector<uint8_t> encodePng(const Framebuffer& screen, const palettetype& palette) {
-  const Encoded png = encode(screen, palette);
-  return std::vector<uint8_t>(png.bytes.get(), png.bytes.get() + png.size);
+void PngEncoder::CompressorFree::operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
+
+// The buffers are left uninitialised: they are written whole before they are read.
+PngEncoder::PngEncoder()
+    : compressor_(libdeflate_alloc_compressor(kDeflateLevel)),
+      rows_(std::make_unique_for_overwrite<uint8_t[]>(kPixelBytes)) {
+  if (!compressor_) return;
+  capacity_ = kHeadBytes + 12 + libdeflate_zlib_compress_bound(compressor_.get(), kPixelBytes) + 12;
+  png_ = std::make_unique_for_overwrite<uint8_t[]>(capacity_);
 }
 
-bool writePng(const std::string& path, const Framebuffer& screen, const palettetype& palette, std::string* error) {
-  const Encoded png = encode(screen, palette);
-  if (png.size == 0) return fail(error, "out of memory");
-  File file(std::fopen(path.c_str(), "wb"));
-  if (!file) return fail(error, std::strerror(errno));
-  // A full disk may show only when the last block goes out, at the flush or the close.
-  if (std::fwrite(png.bytes.get(), 1, png.size, file.get()) != png.size || std::fflush(file.get()) != 0 ||
-      std::fclose(file.release()) != 0)
-    return fail(error, std::strerror(errno));
-  return true;
+PngEncoder::~PngEncoder() = default;
+
+std::span<const uint8_t> PngEncoder::encode(const scenova::FrameView& frame) {
+  if (!compressor_) return {};
+  packRows(frame.pixels.data(), rows_.get());
+  uint8_t* p = putHead(png_.get(), frame.rgb);
+  const std::size_t room = capacity_ - static_cast<std::size_t>(p - png_.get()) - 8 - 4 - 12;
+  const std::size_t compressed = libdeflate_zlib_compress(compressor_.get(), rows_.get(), kPixelBytes, p + 8, room);
+  if (compressed == 0) return {};
+  p += finishChunk(p, "IDAT", compressed);
+  p += finishChunk(p, "IEND", 0);
+  return {png_.get(), static_cast<std::size_t>(p - png_.get())};
+}
+
+bool PngEncoder::write(const std::string& path, const scenova::FrameView& frame, std::string* error) {
+  const std::span<const uint8_t> png = encode(frame);
+  if (png.empty()) return fail(error, "out of memory");
+  return writeFile(path, png, error);
+}
+
+std::vector<uint8_t> encodePng(const scenova::FrameView& frame) {
+  PngEncoder encoder;
+  const std::span<const uint8_t> png = encoder.encode(frame);
+  return {png.begin(), png.end()};
+}
+
+bool writePng(const std::string& path, const scenova::FrameView& frame, std::string* error) {
+  PngEncoder encoder;
+  return encoder.write(path, frame, error);
 }
 
 bool readIndexedPng(const std::string& path, Framebuffer* screen, std::string* error) {

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 #include "viewer/dos/dos_names.h"
 
-#include "viewer/output/frame_of.h"
 #include "viewer/output/png/png_io.h"
 
 namespace scenova {
@@ -28,10 +28,9 @@ std::string_view stemOf(std::string_view foundName) { return foundName.substr(0,
 
 }  // namespace
 
-bool writeScreenPng(const std::string& path, const FrameView& frame, std::string* error) {
-  bgi::Framebuffer screen;
-  std::copy(frame.pixels.begin(), frame.pixels.end(), screen.pixels.begin());
-  return bgi::writePng(path, screen, paletteOf(frame.rgb), error);
+PictureWriter screenPngWriter() {
+  return [encoder = std::make_shared<bgi::PngEncoder>()](const std::string& path, const FrameView& frame,
+                                                         std::string* error) { return encoder->write(path, frame, error); };
 }
 
 PngOutput::PngOutput(std::string directory, std::ostream& errors, PictureWriter writer)

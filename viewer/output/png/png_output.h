@@ -20,14 +20,14 @@ std::string pngNameFor(std::string_view foundName);
 // Writes one picture file; false with the reason in *error when it cannot.
 using PictureWriter = std::function<bool(const std::string& path, const FrameView& frame, std::string* error)>;
 
-// The 640 x 350 picture as it is.
-bool writeScreenPng(const std::string& path, const FrameView& frame, std::string* error);
+// The 640 x 350 picture as it is, by one encoder kept for every picture of the run.
+PictureWriter screenPngWriter();
 
 class PngOutput final : public FrameSink {
  public:
   // Failures to write a picture are reported on errors, one line each; the run goes on. The
   // writer makes each file (a scaled picture for --scale and --aspect).
-  PngOutput(std::string directory, std::ostream& errors, PictureWriter writer = writeScreenPng);
+  PngOutput(std::string directory, std::ostream& errors, PictureWriter writer = screenPngWriter());
 
   // Called with every found name of the run before the first picture: decides which names keep
   // their extension.
