@@ -6,6 +6,9 @@
 #include <png.h>
 
 #include <fcntl.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <unistd.h>
 
 #include <array>
@@ -56,11 +59,24 @@ std::size_t finishChunk(uint8_t* chunk, const char* type, std::size_t length) {
 }
 
 // The rows as PNG stores them unfiltered: filter byte 0, then two pixels a byte, the left one high.
-// (This plain loop is vectorised by the compiler; a hand-made 64-bit version was slower.)
+// Packing is a tenth of the program's instructions if done a byte at a time (the compiler leaves
+// this loop scalar at -O2), so 32 pixels at a time where SSE2 is there, as on every x86-64.
 void packRows(const uint8_t* in, uint8_t* out) {
   for (int y = 0; y < kScreenHeight; ++y) {
     *out++ = 0;
-    for (std::size_t i = 0; i < kRowBytes; ++i, in += 2) *out++ = static_cast<uint8_t>(in[0] << 4 | in[1]);
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i low = _mm_set1_epi16(0x00FF);
+    for (; i + 16 <= kRowBytes; i += 16, in += 32, out += 16) {
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 16));
+      // Each 16-bit lane holds a pixel pair, the left pixel in its low byte.
+      const __m128i pa = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(a, low), 4), _mm_srli_epi16(a, 8));
+      const __m128i pb = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(b, low), 4), _mm_srli_epi16(b, 8));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(pa, pb));
+    }
+#endif
+    for (; i < kRowBytes; ++i, in += 2) *out++ = static_cast<uint8_t>(in[0] << 4 | in[1]);
   }
 }
 
