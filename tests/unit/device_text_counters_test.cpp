@@ -250,6 +250,31 @@ TEST_P(DeviceTextCounters, FillsSeededInCountersStayInsideAtEverySize) {
   EXPECT_TRUE(failures.empty()) << failures;
 }
 
+// The junctions the faces leave a fraction of a unit open, or that rounding parts at the large
+// sizes, each with a seed in the counter it closes (an offset from the centred glyph's origin).
+TEST(DeviceTextCounters, JunctionsOpenInTheFacesHoldAtSize10) {
+  struct Case {
+    int font, code, dx, dy;
+    const char* what;
+  };
+  const Case cases[] = {{bgi::EUROPEAN_FONT, 'A', 0, -3, "the bar ends short of the legs"},
+                        {bgi::EUROPEAN_FONT, 225, -3, 26, "the bowl of the sharp s ends beside its stem"},
+                        {bgi::SCRIPT_FONT, 'P', 24, -6, "the bowl ends beside the stem"},
+                        {bgi::SCRIPT_FONT, 'f', -24, 94, "the loop comes back within a unit of itself"}};
+  bgi::BgiDevice device;
+  device_text_test::start(device);
+  device.settextjustify(bgi::CENTER_TEXT, bgi::CENTER_TEXT);
+  for (const Case& c : cases) {
+    drawGlyph(device, c.font, bgi::HORIZ_DIR, 10, static_cast<unsigned char>(c.code), 15);
+    const Window w = windowOf(device, reachOf(c.font, 10));
+    drawGlyph(device, c.font, bgi::HORIZ_DIR, 10, static_cast<unsigned char>(c.code), 0);
+    const int x = kOriginX + c.dx, y = kOriginY + c.dy;
+    ASSERT_TRUE(w.contains(x, y)) << c.what;
+    EXPECT_FALSE(w.inkAt(x, y)) << c.what;
+    EXPECT_FALSE(escapes(w, x, y)) << c.what;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Fonts, DeviceTextCounters, testing::Range(1, bgi::kStrokedFontCount + 1));
 
 }  // namespace

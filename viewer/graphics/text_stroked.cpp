@@ -164,9 +164,8 @@ void placeStrokes(const StrokeFont& font, const fontdata::HersheyGlyph& glyph, i
   }
 }
 
-// True when two strokes run within 30 degrees of each other: an end beside a stroke (the doubled
-// strokes of the gothic and triplex faces) is no junction, and the fills of the classic screens run
-// between them.
+// True when two strokes run within about 15 degrees of each other: an end beside a stroke (the
+// doubled strokes of the triplex face) is no junction, and fills run between the two.
 bool sideBySide(const Segment& a, const Segment& b) {
   const int64_t ax = a.x2 - a.x1, ay = a.y2 - a.y1, bx = b.x2 - b.x1, by = b.y2 - b.y1;
   const int64_t cross = ax * by - ay * bx;
