@@ -190,8 +190,8 @@ std::vector<Seed> referenceCounters(bgi::BgiDevice& device, int font, int dir, u
   return seeds;
 }
 
-// Glyphs whose counter the face leaves open at some size by design: the gothic face keeps its
-// gaps (the classic screens fill through them), and the tail of its "Q" stops short of the bowl.
+// Glyphs whose counter the face leaves open at some size by design: the gothic face keeps its gaps
+// (the classic screens fill through them), and its "Q" opens at size 10 a counter smaller sizes close.
 struct OpenByDesign {
   int font, code;
 };
@@ -202,6 +202,27 @@ bool openByDesign(int font, int code) {
     if (o.font == font && o.code == code) return true;
   }
   return false;
+}
+
+// For each seed, the sizes (" 8 9 10") at which a fill from it leaves the glyph's box.
+std::vector<std::string> leakingSizes(bgi::BgiDevice& device, int font, int dir, unsigned char c,
+                                      const std::vector<Seed>& seeds) {
+  std::vector<std::string> leaks(seeds.size());
+  for (int size = 1; size <= 10; ++size) {
+    drawGlyph(device, font, dir, size, c, 15);
+    const Window w = windowOf(device, reachOf(font, size));
+    drawGlyph(device, font, dir, size, c, 0);
+    for (std::size_t k = 0; k < seeds.size(); ++k) {
+      // A counter drawn less than 2 steps deep may close up, or its seed (placed to a pixel) miss
+      // it; scripts seed only counters they can see.
+      if (seeds[k].depth * growth(seeds[k], size) < 2) continue;
+      int x = 0, y = 0;
+      scaled(seeds[k], size, x, y);
+      if (w.contains(x, y) && w.inkAt(x, y)) continue;  // the counter has closed up
+      if (escapes(w, x, y)) leaks[k] += " " + std::to_string(size);
+    }
+  }
+  return leaks;
 }
 
 // "font F dir D 'c' (code) seed (dx,dy)@size: sizes ..." for every counter that leaks.
@@ -216,21 +237,7 @@ std::string sweepFont(int font) {
       const auto c = static_cast<unsigned char>(code);
       const std::vector<Seed> seeds = referenceCounters(device, font, dir, c);
       if (seeds.empty()) continue;
-      std::vector<std::string> leaks(seeds.size());
-      for (int size = 1; size <= 10; ++size) {
-        drawGlyph(device, font, dir, size, c, 15);
-        const Window w = windowOf(device, reachOf(font, size));
-        drawGlyph(device, font, dir, size, c, 0);
-        for (std::size_t k = 0; k < seeds.size(); ++k) {
-          // A counter drawn less than 2 steps deep may close up, or its seed (placed to a pixel)
-          // miss it; scripts seed only counters they can see.
-          if (seeds[k].depth * growth(seeds[k], size) < 2) continue;
-          int x = 0, y = 0;
-          scaled(seeds[k], size, x, y);
-          if (w.contains(x, y) && w.inkAt(x, y)) continue;  // the counter has closed up
-          if (escapes(w, x, y)) leaks[k] += " " + std::to_string(size);
-        }
-      }
+      const std::vector<std::string> leaks = leakingSizes(device, font, dir, c, seeds);
       for (std::size_t k = 0; k < seeds.size(); ++k) {
         if (leaks[k].empty()) continue;
         failures << "font " << font << (dir == bgi::VERT_DIR ? " vert " : " horiz ") << code << " '"
