@@ -1,6 +1,7 @@
 // Stroked text: each glyph's Hershey strokes scaled to the character size and drawn as thin
 // lines in the current colour (copy mode, whatever the line style and thickness), clipped per pixel.
 #include <algorithm>
+#include <cstdlib>
 #include <cstdint>
 #include <vector>
 
@@ -46,6 +47,16 @@ int alongGlyph(const StrokeFont& font, const fontdata::HersheyGlyph& glyph, int 
   return x.apply(left) + (h - left) * limit * x.mul / (span * x.div);
 }
 
+// Where the glyph's point (hx, hy) lands on the viewport, its cell starting `start` pixels along
+// the text.
+void placePoint(const StrokeFont& font, const fontdata::HersheyGlyph& glyph, int hx, int hy, int origin, int start,
+                const StrokeScale& scale, const Placement& place, int& px, int& py) {
+  const int a = start + alongGlyph(font, glyph, hx - origin, origin, scale.x);
+  const int b = scale.y.apply(hy - kHersheyBaseline + font.drop);
+  px = place.x(a, b);
+  py = place.y(a, b);
+}
+
 // Hands each of one glyph's strokes to `segment` as a line between two placed points (a lone
 // point as a line of no length) with the number of its pen-down run, its cell starting `start`
 // pixels along the text.
@@ -61,9 +72,8 @@ void forEachStroke(const StrokeFont& font, const fontdata::HersheyGlyph& glyph, 
       continue;
     }
     if (!penDown) ++run;
-    const int a = start + alongGlyph(font, glyph, points[2 * i] - origin, origin, scale.x);
-    const int b = scale.y.apply(points[2 * i + 1] - kHersheyBaseline + font.drop);
-    const int px = place.x(a, b), py = place.y(a, b);
+    int px = 0, py = 0;
+    placePoint(font, glyph, points[2 * i], points[2 * i + 1], origin, start, scale, place, px, py);
     segment(penDown ? lastX : px, penDown ? lastY : py, px, py, run);
     penDown = true;
     lastX = px;
@@ -119,6 +129,88 @@ bool nearSegment(const Segment& s, int x, int y, int radius) {
   if (t >= len2) return (x - s.x2) * int64_t{x - s.x2} + (y - s.y2) * int64_t{y - s.y2} <= r2;
   const int64_t cross = px * dy - py * dx;
   return cross * cross <= r2 * len2;
+}
+
+// Hershey units within which a stroke's end meets another stroke. The faces end some strokes a
+// fraction of a unit short of the stroke they join (the bar of "A"), and each point rounds to
+// pixels on its own; either parts the end from that stroke at some sizes and opens a counter.
+constexpr int kJoinReach = 1;
+
+// One stroke of a glyph in Hershey units and as placed on the viewport, with its pen-down run.
+struct PlacedStroke {
+  Segment units, pixels;
+  int run;
+};
+
+// The glyph's strokes of some length, in drawing order.
+void placeStrokes(const StrokeFont& font, const fontdata::HersheyGlyph& glyph, int origin, int start,
+                  const StrokeScale& scale, const Placement& place, std::vector<PlacedStroke>& strokes) {
+  strokes.clear();
+  const int8_t* points = font.face->points + 2 * glyph.firstPoint;
+  int run = -1;
+  for (int i = 0; i < glyph.pointCount; ++i) {
+    const bool penDown = i > 0 && points[2 * i - 2] != fontdata::kPenUp;
+    if (points[2 * i] == fontdata::kPenUp) continue;
+    if (!penDown) {
+      ++run;
+      continue;
+    }
+    const int x1 = points[2 * i - 2], y1 = points[2 * i - 1], x2 = points[2 * i], y2 = points[2 * i + 1];
+    if (x1 == x2 && y1 == y2) continue;
+    PlacedStroke s{{x1, y1, x2, y2, false}, {0, 0, 0, 0, false}, run};
+    placePoint(font, glyph, x1, y1, origin, start, scale, place, s.pixels.x1, s.pixels.y1);
+    placePoint(font, glyph, x2, y2, origin, start, scale, place, s.pixels.x2, s.pixels.y2);
+    strokes.push_back(s);
+  }
+}
+
+// True when two strokes run within about 15 degrees of each other: an end beside a stroke (the
+// doubled strokes of the triplex face) is no junction, and fills run between the two.
+bool sideBySide(const Segment& a, const Segment& b) {
+  const int64_t ax = a.x2 - a.x1, ay = a.y2 - a.y1, bx = b.x2 - b.x1, by = b.y2 - b.y1;
+  const int64_t cross = ax * by - ay * bx;
+  return 16 * cross * cross < (ax * ax + ay * ay) * (bx * bx + by * by);
+}
+
+// Strokes of its own run this close (in strokes) to an end are the curve it ends, not a junction.
+constexpr std::size_t kOwnCurve = 2;
+
+// Joins the end of stroke `at` (Hershey units ux, uy; placed at px, py) to every other stroke it
+// meets (of its own run only, for a point inside a run): a short line to that stroke's nearest
+// drawn pixel, where the two do not already touch.
+template <typename Plot>
+void joinEnd(const std::vector<PlacedStroke>& strokes, std::size_t at, bool ownRunOnly, int ux, int uy, int px, int py,
+             Plot&& plot) {
+  for (std::size_t j = 0; j < strokes.size(); ++j) {
+    const PlacedStroke& s = strokes[j];
+    const bool ownRun = s.run == strokes[at].run;
+    if ((ownRunOnly && !ownRun) || (ownRun && (j > at ? j - at : at - j) <= kOwnCurve)) continue;
+    if (!nearSegment(s.units, ux, uy, kJoinReach)) continue;
+    if (!ownRunOnly && sideBySide(strokes[at].units, s.units)) continue;
+    int64_t best = -1;
+    int nx = 0, ny = 0;
+    rasterLine(s.pixels.x1, s.pixels.y1, s.pixels.x2, s.pixels.y2, [&](int x, int y) {
+      const int64_t d = int64_t{x - px} * (x - px) + int64_t{y - py} * (y - py);
+      if (best < 0 || d < best) best = d, nx = x, ny = y;
+    });
+    if (std::abs(nx - px) > 1 || std::abs(ny - py) > 1) rasterLine(px, py, nx, ny, plot);
+  }
+}
+
+// Where a stroke's end meets another stroke in the glyph's own units, or a run's curve comes back
+// to within a unit of itself (the loops of script "f" and "q"), the drawing keeps them touching
+// at every size, so the counters a glyph closes stay closed; the strokes themselves are drawn as
+// they are. Runs side by side (the triplex face's strokes) are joined at their ends only.
+template <typename Plot>
+void joinStrokeEnds(const std::vector<PlacedStroke>& strokes, Plot&& plot) {
+  for (std::size_t i = 0; i < strokes.size(); ++i) {
+    const PlacedStroke& s = strokes[i];
+    if (i == 0 || strokes[i - 1].run != s.run) {
+      joinEnd(strokes, i, false, s.units.x1, s.units.y1, s.pixels.x1, s.pixels.y1, plot);
+    }
+    const bool runEnds = i + 1 == strokes.size() || strokes[i + 1].run != s.run;
+    joinEnd(strokes, i, !runEnds, s.units.x2, s.units.y2, s.pixels.x2, s.pixels.y2, plot);
+  }
 }
 
 // A heavy glyph: every stroke widened to a capsule of the given radius; only the edge of their
@@ -198,6 +290,7 @@ void BgiDevice::drawStrokedText(const StrokeFont& font, int x, int y, std::strin
   const int slack = std::max(kPenSlack, scale.size.apply(kPenSlack));
   const int radius = font.outlineWidth == 0 ? 0 : (scale.x.apply(font.outlineWidth) + slack) / 2;
   std::vector<Segment> segments;
+  std::vector<PlacedStroke> strokes;
   int pen = 0;
   for (unsigned char c : text) {
     const fontdata::HersheyGlyph* glyph = glyphOf(font, c);
@@ -213,6 +306,9 @@ void BgiDevice::drawStrokedText(const StrokeFont& font, int x, int y, std::strin
     if (radius == 0) {
       forEachStroke(font, *glyph, origin, start, scale, place,
                     [&plot](int x1, int y1, int x2, int y2, int) { rasterLine(x1, y1, x2, y2, plot); });
+      if (font.keepsGaps) continue;
+      placeStrokes(font, *glyph, origin, start, scale, place, strokes);
+      joinStrokeEnds(strokes, plot);
       continue;
     }
     segments.clear();

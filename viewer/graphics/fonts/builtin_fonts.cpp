@@ -70,7 +70,7 @@ const std::array<StrokeFont, kStrokedFontCount> kFonts = {{
     {{"TRIP"}, &kTrip, {20, 21}, {1, 1}, 30, {3, 0, {1, 1}, true, 0}, 0},
     {{"LITT"}, &kLitt, {1, 3}, {6, 21}, 32, {18, 1, {0, 1}, false, 18}, 0, kLittFits, 14, -1},
     {{"SANS"}, &kSans, {22, 21}, {1, 1}, 32, {5, 0, {1, 1}, false, 15}, 0, kSansFits},
-    {{"GOTH"}, &kGoth, {15, 14}, {1, 1}, 32, {1, 0, {1, 1}, true, 0}, 0, kGothFits},
+    {{"GOTH"}, &kGoth, {15, 14}, {1, 1}, 32, {1, 0, {1, 1}, true, 0}, 0, kGothFits, 0, 0, true},
     {{"SCRI"}, &kScri, {41, 42}, {1, 1}, 37, kFaceCells, 0},
     {{"SIMP"}, &kSimp, {20, 21}, {1, 1}, 35, {4, 0, {1, 1}, false, 0}, 0, kSimpFits},
     {{"TSCR"}, &kTscr, {1, 1}, {1, 1}, 31, {2, 0, {1, 1}, false, 0}, 0},

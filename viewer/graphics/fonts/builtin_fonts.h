@@ -58,6 +58,10 @@ struct StrokeFont {
   int8_t maxInkWidth = 0;
   // Hershey units the strokes sit below the face's own baseline.
   int8_t drop = 0;
+  // Strokes drawn as they are, their ends not joined to the strokes they meet (text_stroked.cpp):
+  // the gothic face outlines broad pen strokes whose ends stop short of their neighbours, and on
+  // the classic screens fills run through those gaps.
+  bool keepsGaps = false;
 };
 
 // The multiplier and divisor of each character size (index 1-10) for stroked fonts; size 4 is
