@@ -8,6 +8,7 @@
 #include "viewer/graphics/flood_fill_memory.h"
 #include "viewer/graphics/framebuffer.h"
 #include "viewer/graphics/graphics_device.h"
+#include "viewer/graphics/stroke_joins.h"
 
 namespace bgi {
 
@@ -105,6 +106,7 @@ class BgiDevice final : public GraphicsDevice {
   std::array<const StrokeFont*, kStrokedFontCount + 1> fonts_{};  // index = font number
   int16_t registeredFonts_ = 0;
   FloodFillMemory fillMemory_;
+  StrokeJoinCache strokeJoins_;
 };
 
 }  // namespace bgi

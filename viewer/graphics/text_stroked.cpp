@@ -121,7 +121,7 @@ struct Segment {
 };
 
 // True when (x, y) lies within radius of the segment (integer arithmetic, 64-bit products).
-bool nearSegment(const Segment& s, int x, int y, int radius) {
+[[gnu::always_inline]] inline bool nearSegment(const Segment& s, int x, int y, int radius) {
   const int64_t dx = s.x2 - s.x1, dy = s.y2 - s.y1, px = x - s.x1, py = y - s.y1;
   const int64_t r2 = static_cast<int64_t>(radius) * radius, len2 = dx * dx + dy * dy;
   const int64_t t = px * dx + py * dy;
@@ -175,41 +175,52 @@ bool sideBySide(const Segment& a, const Segment& b) {
 // Strokes of its own run this close (in strokes) to an end are the curve it ends, not a junction.
 constexpr std::size_t kOwnCurve = 2;
 
-// Joins the end of stroke `at` (Hershey units ux, uy; placed at px, py) to every other stroke it
-// meets (of its own run only, for a point inside a run): a short line to that stroke's nearest
-// drawn pixel, where the two do not already touch.
-template <typename Plot>
-void joinEnd(const std::vector<PlacedStroke>& strokes, std::size_t at, bool ownRunOnly, int ux, int uy, int px, int py,
-             Plot&& plot) {
+// Lists the joins of the end of stroke `at` (Hershey units ux, uy) with every other stroke it meets
+// (of its own run only, for a point inside a run).
+void findJoinsOfEnd(const std::vector<PlacedStroke>& strokes, std::size_t at, bool firstEnd, bool ownRunOnly,
+                    std::vector<StrokeJoin>& joins) {
+  const Segment& u = strokes[at].units;
+  const int ux = firstEnd ? u.x1 : u.x2, uy = firstEnd ? u.y1 : u.y2;
   for (std::size_t j = 0; j < strokes.size(); ++j) {
     const PlacedStroke& s = strokes[j];
     const bool ownRun = s.run == strokes[at].run;
     if ((ownRunOnly && !ownRun) || (ownRun && (j > at ? j - at : at - j) <= kOwnCurve)) continue;
     if (!nearSegment(s.units, ux, uy, kJoinReach)) continue;
-    if (!ownRunOnly && sideBySide(strokes[at].units, s.units)) continue;
-    int64_t best = -1;
-    int nx = 0, ny = 0;
-    rasterLine(s.pixels.x1, s.pixels.y1, s.pixels.x2, s.pixels.y2, [&](int x, int y) {
-      const int64_t d = int64_t{x - px} * (x - px) + int64_t{y - py} * (y - py);
-      if (best < 0 || d < best) best = d, nx = x, ny = y;
-    });
-    if (std::abs(nx - px) > 1 || std::abs(ny - py) > 1) rasterLine(px, py, nx, ny, plot);
+    if (!ownRunOnly && sideBySide(u, s.units)) continue;
+    const auto unit = [](int v) { return static_cast<int8_t>(v); };
+    joins.push_back({unit(ux), unit(uy), unit(s.units.x1), unit(s.units.y1), unit(s.units.x2), unit(s.units.y2)});
   }
 }
 
 // Where a stroke's end meets another stroke in the glyph's own units, or a run's curve comes back
 // to within a unit of itself (the loops of script "f" and "q"), the drawing keeps them touching
 // at every size, so the counters a glyph closes stay closed; the strokes themselves are drawn as
-// they are. Runs side by side (the triplex face's strokes) are joined at their ends only.
-template <typename Plot>
-void joinStrokeEnds(const std::vector<PlacedStroke>& strokes, Plot&& plot) {
+// they are. Runs side by side (the triplex face's strokes) are joined at their ends only. These
+// depend on the units alone, so they are found once a glyph.
+void findJoins(const std::vector<PlacedStroke>& strokes, std::vector<StrokeJoin>& joins) {
   for (std::size_t i = 0; i < strokes.size(); ++i) {
-    const PlacedStroke& s = strokes[i];
-    if (i == 0 || strokes[i - 1].run != s.run) {
-      joinEnd(strokes, i, false, s.units.x1, s.units.y1, s.pixels.x1, s.pixels.y1, plot);
-    }
-    const bool runEnds = i + 1 == strokes.size() || strokes[i + 1].run != s.run;
-    joinEnd(strokes, i, !runEnds, s.units.x2, s.units.y2, s.pixels.x2, s.pixels.y2, plot);
+    if (i == 0 || strokes[i - 1].run != strokes[i].run) findJoinsOfEnd(strokes, i, true, false, joins);
+    const bool runEnds = i + 1 == strokes.size() || strokes[i + 1].run != strokes[i].run;
+    findJoinsOfEnd(strokes, i, false, !runEnds, joins);
+  }
+}
+
+// Draws each join as it lands at this size: a short line from the end to the other stroke's
+// nearest drawn pixel, where the two do not already touch.
+template <typename Place, typename Plot>
+void drawJoins(const std::vector<StrokeJoin>& joins, Place&& place, Plot&& plot) {
+  for (const StrokeJoin& join : joins) {
+    int px = 0, py = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    place(join.ex, join.ey, px, py);
+    place(join.x1, join.y1, x1, y1);
+    place(join.x2, join.y2, x2, y2);
+    int64_t best = -1;
+    int nx = 0, ny = 0;
+    rasterLine(x1, y1, x2, y2, [&](int x, int y) {
+      const int64_t d = int64_t{x - px} * (x - px) + int64_t{y - py} * (y - py);
+      if (best < 0 || d < best) best = d, nx = x, ny = y;
+    });
+    if (std::abs(nx - px) > 1 || std::abs(ny - py) > 1) rasterLine(px, py, nx, ny, plot);
   }
 }
 
@@ -307,8 +318,14 @@ void BgiDevice::drawStrokedText(const StrokeFont& font, int x, int y, std::strin
       forEachStroke(font, *glyph, origin, start, scale, place,
                     [&plot](int x1, int y1, int x2, int y2, int) { rasterLine(x1, y1, x2, y2, plot); });
       if (font.keepsGaps) continue;
-      placeStrokes(font, *glyph, origin, start, scale, place, strokes);
-      joinStrokeEnds(strokes, plot);
+      const std::vector<StrokeJoin>& joins = strokeJoins_.of(glyph, [&](std::vector<StrokeJoin>& found) {
+        placeStrokes(font, *glyph, origin, start, scale, place, strokes);
+        findJoins(strokes, found);
+      });
+      const auto placeUnit = [&](int hx, int hy, int& px, int& py) {
+        placePoint(font, *glyph, hx, hy, origin, start, scale, place, px, py);
+      };
+      drawJoins(joins, placeUnit, plot);
       continue;
     }
     segments.clear();
