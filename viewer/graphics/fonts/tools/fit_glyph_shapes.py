@@ -207,15 +207,24 @@ def strokes_of(pixels):
     return out
 
 
-def raster(points, m):
-    """The pixels our device draws for a glyph's strokes under mapping m (Bresenham, as it does)."""
-    out, last = set(), None
+def segments(points, m):
+    """Each pen-down stroke of a glyph under mapping m as (x1, y1, x2, y2); a run's first point
+    as a stroke of no length."""
+    last = None
     for h, v in points:
         if h == PEN_UP:
             last = None
             continue
         x2, y2 = m.a(h), m.b(v)
         x1, y1 = last if last else (x2, y2)
+        yield x1, y1, x2, y2
+        last = (x2, y2)
+
+
+def raster(points, m):
+    """The pixels our device draws for a glyph's strokes under mapping m (Bresenham, as it does)."""
+    out = set()
+    for x1, y1, x2, y2 in segments(points, m):
         dx, dy, sx, sy = abs(x2 - x1), abs(y2 - y1), 1 if x1 < x2 else -1, 1 if y1 < y2 else -1
         err = dx - dy
         while True:
@@ -224,19 +233,13 @@ def raster(points, m):
             e2 = 2 * err
             if e2 > -dy: err -= dy; x1 += sx
             if e2 < dx: err += dx; y1 += sy
-        last = (x2, y2)
     return out
 
 
 def solid(points, m):
     """The pixels the heavy font's widened strokes cover (outline and inside)."""
-    r, out, last = m.radius, set(), None
-    for h, v in points:
-        if h == PEN_UP:
-            last = None
-            continue
-        x2, y2 = m.a(h), m.b(v)
-        x1, y1 = last if last else (x2, y2)
+    r, out = m.radius, set()
+    for x1, y1, x2, y2 in segments(points, m):
         dx, dy = x2 - x1, y2 - y1
         len2 = dx * dx + dy * dy
         for y in range(min(y1, y2) - r, max(y1, y2) + r + 1):
@@ -247,7 +250,6 @@ def solid(points, m):
                 elif t >= len2: inside = (x - x2) ** 2 + (y - y2) ** 2 <= r * r
                 else: inside = (px * dy - py * dx) ** 2 <= r * r * len2
                 if inside: out.add((x, y))
-        last = (x2, y2)
     return out
 
 

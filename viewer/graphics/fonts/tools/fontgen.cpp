@@ -231,13 +231,13 @@ int main(int argc, char** argv) {
       << "#include \"viewer/graphics/fonts/font_data.h\"\n\nnamespace bgi::fontdata {\n\n";
   writeBitmaps(out, bitmaps);
   for (int i = 6; i < argc; ++i) {
-    const std::string spec = argv[i];
-    const auto equals = spec.find('='), comma = spec.find(',');
-    if (equals == std::string::npos) fail("font " + spec + " names no face");
-    const std::string face = spec.substr(equals + 1, comma == std::string::npos ? comma : comma - equals - 1);
+    const std::string face_arg = argv[i];
+    const auto equals = face_arg.find('='), comma = face_arg.find(',');
+    if (equals == std::string::npos) fail("font " + face_arg + " names no face");
+    const std::string face = face_arg.substr(equals + 1, comma == std::string::npos ? comma : comma - equals - 1);
     auto glyphs = readJhf(dir + face + ".jhf");
-    if (comma != std::string::npos) applyOverrides(spec.substr(comma + 1), glyphs);
-    writeFace(out, spec.substr(0, equals), fullFace(std::move(glyphs), greek, math));
+    if (comma != std::string::npos) applyOverrides(face_arg.substr(comma + 1), glyphs);
+    writeFace(out, face_arg.substr(0, equals), fullFace(std::move(glyphs), greek, math));
   }
   out << "}  // namespace bgi::fontdata\n";
   std::ofstream file(argv[1]);
