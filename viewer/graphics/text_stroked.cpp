@@ -136,15 +136,14 @@ struct Segment {
 // pixels on its own; either parts the end from that stroke at some sizes and opens a counter.
 constexpr int kJoinReach = 1;
 
-// One stroke of a glyph in Hershey units and as placed on the viewport, with its pen-down run.
-struct PlacedStroke {
-  Segment units, pixels;
+// One stroke of a glyph in Hershey units, with its pen-down run.
+struct UnitStroke {
+  Segment units;
   int run;
 };
 
 // The glyph's strokes of some length, in drawing order.
-void placeStrokes(const StrokeFont& font, const fontdata::HersheyGlyph& glyph, int origin, int start,
-                  const StrokeScale& scale, const Placement& place, std::vector<PlacedStroke>& strokes) {
+void unitStrokes(const StrokeFont& font, const fontdata::HersheyGlyph& glyph, std::vector<UnitStroke>& strokes) {
   strokes.clear();
   const int8_t* points = font.face->points + 2 * glyph.firstPoint;
   int run = -1;
@@ -157,10 +156,7 @@ void placeStrokes(const StrokeFont& font, const fontdata::HersheyGlyph& glyph, i
     }
     const int x1 = points[2 * i - 2], y1 = points[2 * i - 1], x2 = points[2 * i], y2 = points[2 * i + 1];
     if (x1 == x2 && y1 == y2) continue;
-    PlacedStroke s{{x1, y1, x2, y2, false}, {0, 0, 0, 0, false}, run};
-    placePoint(font, glyph, x1, y1, origin, start, scale, place, s.pixels.x1, s.pixels.y1);
-    placePoint(font, glyph, x2, y2, origin, start, scale, place, s.pixels.x2, s.pixels.y2);
-    strokes.push_back(s);
+    strokes.push_back({{x1, y1, x2, y2, false}, run});
   }
 }
 
@@ -177,12 +173,12 @@ constexpr std::size_t kOwnCurve = 2;
 
 // Lists the joins of the end of stroke `at` (Hershey units ux, uy) with every other stroke it meets
 // (of its own run only, for a point inside a run).
-void findJoinsOfEnd(const std::vector<PlacedStroke>& strokes, std::size_t at, bool firstEnd, bool ownRunOnly,
+void findJoinsOfEnd(const std::vector<UnitStroke>& strokes, std::size_t at, bool firstEnd, bool ownRunOnly,
                     std::vector<StrokeJoin>& joins) {
   const Segment& u = strokes[at].units;
   const int ux = firstEnd ? u.x1 : u.x2, uy = firstEnd ? u.y1 : u.y2;
   for (std::size_t j = 0; j < strokes.size(); ++j) {
-    const PlacedStroke& s = strokes[j];
+    const UnitStroke& s = strokes[j];
     const bool ownRun = s.run == strokes[at].run;
     if ((ownRunOnly && !ownRun) || (ownRun && (j > at ? j - at : at - j) <= kOwnCurve)) continue;
     if (!nearSegment(s.units, ux, uy, kJoinReach)) continue;
@@ -197,7 +193,7 @@ void findJoinsOfEnd(const std::vector<PlacedStroke>& strokes, std::size_t at, bo
 // at every size, so the counters a glyph closes stay closed; the strokes themselves are drawn as
 // they are. Runs side by side (the triplex face's strokes) are joined at their ends only. These
 // depend on the units alone, so they are found once a glyph.
-void findJoins(const std::vector<PlacedStroke>& strokes, std::vector<StrokeJoin>& joins) {
+void findJoins(const std::vector<UnitStroke>& strokes, std::vector<StrokeJoin>& joins) {
   for (std::size_t i = 0; i < strokes.size(); ++i) {
     if (i == 0 || strokes[i - 1].run != strokes[i].run) findJoinsOfEnd(strokes, i, true, false, joins);
     const bool runEnds = i + 1 == strokes.size() || strokes[i + 1].run != strokes[i].run;
@@ -301,7 +297,7 @@ void BgiDevice::drawStrokedText(const StrokeFont& font, int x, int y, std::strin
   const int slack = std::max(kPenSlack, scale.size.apply(kPenSlack));
   const int radius = font.outlineWidth == 0 ? 0 : (scale.x.apply(font.outlineWidth) + slack) / 2;
   std::vector<Segment> segments;
-  std::vector<PlacedStroke> strokes;
+  std::vector<UnitStroke> strokes;
   int pen = 0;
   for (unsigned char c : text) {
     const fontdata::HersheyGlyph* glyph = glyphOf(font, c);
@@ -319,7 +315,7 @@ void BgiDevice::drawStrokedText(const StrokeFont& font, int x, int y, std::strin
                     [&plot](int x1, int y1, int x2, int y2, int) { rasterLine(x1, y1, x2, y2, plot); });
       if (font.keepsGaps) continue;
       const std::vector<StrokeJoin>& joins = strokeJoins_.of(glyph, [&](std::vector<StrokeJoin>& found) {
-        placeStrokes(font, *glyph, origin, start, scale, place, strokes);
+        unitStrokes(font, *glyph, strokes);
         findJoins(strokes, found);
       });
       const auto placeUnit = [&](int hx, int hy, int& px, int& py) {
