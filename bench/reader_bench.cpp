@@ -2,9 +2,6 @@
 // as DOS text, and reading with every command drawn (headless). Reports scripts/s and bytes/s.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,26 +14,9 @@
 
 namespace {
 
-struct Script {
-  std::string path;
-  std::string bytes;
-};
-
-std::filesystem::path corpusDirectory() { return std::filesystem::path(SCENOVA_SHARED_DIR) / "corpus/rips"; }
-
-const std::vector<Script>& corpus() {
-  static const std::vector<Script> scripts = [] {
-    std::vector<Script> all;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(corpusDirectory(), ec)) {
-      if (!entry.is_regular_file()) continue;
-      std::ifstream in(entry.path(), std::ios::binary);
-      all.push_back({entry.path().string(), std::string(std::istreambuf_iterator<char>(in), {})});
-    }
-    return all;
-  }();
-  return scripts;
-}
+using bench_corpus::corpus;
+using bench_corpus::corpusDirectory;
+using bench_corpus::Script;
 
 int64_t corpusBytes() {
   int64_t total = 0;
@@ -84,7 +64,7 @@ void BM_ReadCorpusFilesAsDosText(benchmark::State& state) {
     for (const Script& s : corpus()) {
       scenova::FileSource file;
       scenova::DosTextFilter text(file);
-      if (file.open(s.path)) scenova::readScript(text, arguments, sink);
+      if (file.open((corpusDirectory() / s.name).string())) scenova::readScript(text, arguments, sink);
     }
   }
   benchmark::DoNotOptimize(sink.argumentBytes);
@@ -98,7 +78,7 @@ void BM_ReadAndDrawCorpus(benchmark::State& state) {
   if (!haveCorpus(state)) return;
   bench_corpus::HeadlessViewer viewer;
   for (auto _ : state) {
-    for (const auto& s : bench_corpus::corpus()) viewer.draw(s);
+    for (const Script& s : corpus()) viewer.draw(s);
   }
   report(state);
 }
