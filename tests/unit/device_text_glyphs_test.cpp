@@ -93,6 +93,27 @@ TEST(DeviceTextGlyphs, LettersAreTheFamiliarOnes) {
   EXPECT_NE(drawnRows(0x81), drawnRows('u'));  // ü has its dots
 }
 
+
+// Letters as the classic screens show them, in most of their sightings across the corpus. The
+// console font most characters come from draws a, n, h, u and K otherwise; they, like the other
+// characters the font tools' console.txt lists, come from a second console font.
+TEST(DeviceTextGlyphs, LettersMatchTheClassicScreens) {
+  struct Case {
+    char c;
+    std::array<uint8_t, 8> rows;
+  };
+  const Case cases[] = {
+      {'a', {0x00, 0x00, 0x7C, 0x06, 0x7E, 0xC6, 0x7E, 0x00}},  // the second font's
+      {'n', {0x00, 0x00, 0xFC, 0xC6, 0xC6, 0xC6, 0xC6, 0x00}},
+      {'h', {0xC0, 0xC0, 0xFC, 0xC6, 0xC6, 0xC6, 0xC6, 0x00}},
+      {'u', {0x00, 0x00, 0xC6, 0xC6, 0xC6, 0xC6, 0x7E, 0x00}},
+      {'K', {0xC6, 0xCC, 0xD8, 0xF0, 0xD8, 0xCC, 0xC6, 0x00}},
+      {'o', {0x00, 0x00, 0x7C, 0xC6, 0xC6, 0xC6, 0x7C, 0x00}},  // both fonts agree
+      {'i', {0x18, 0x00, 0x38, 0x18, 0x18, 0x18, 0x3C, 0x00}},
+      {'4', {0x1C, 0x3C, 0x6C, 0xCC, 0xFE, 0x0C, 0x1E, 0x00}},  // the first font's
+  };
+  for (const Case& c : cases) EXPECT_EQ(drawnRows(static_cast<unsigned char>(c.c)), c.rows) << "character " << c.c;
+}
 TEST(DeviceTextGlyphs, SizeScalesEachDotToASquare) {
   for (int16_t size : {1, 2, 5, 10}) {
     bgi::BgiDevice one, scaled;
