@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "viewer/graphics/byte_fill.h"
 #include "viewer/graphics/fill_rows.h"
 
 namespace bgi {
@@ -80,7 +81,7 @@ void BgiDevice::setviewport(int16_t left, int16_t top, int16_t right, int16_t bo
 void BgiDevice::getviewsettings(viewporttype* viewport) const { *viewport = state_.viewport; }
 
 void BgiDevice::cleardevice() {
-  screen_.pixels.fill(0);
+  fillBytes(screen_.pixels.data(), screen_.pixels.size(), 0);
   moveto(0, 0);
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "viewer/graphics/bgi_device.h"
+#include "viewer/graphics/byte_fill.h"
 #include "viewer/graphics/fill_rows.h"
 
 namespace bgi {
@@ -44,7 +45,8 @@ class RegionFinder {
   // Clears the rows this fill marked, which are far fewer than the screen's for most fills.
   ~RegionFinder() {
     if (markedTop_ <= markedBottom_)
-      std::fill(listedRow(markedTop_), listedRow(markedBottom_ + 1), uint64_t{0});
+      fillBytes(reinterpret_cast<uint8_t*>(listedRow(markedTop_)),
+                static_cast<std::size_t>(markedBottom_ + 1 - markedTop_) * kWords * sizeof(uint64_t), 0);
   }
 
   // Fills every run connected to the seed, which must be inside the clip and not the border colour,
