@@ -17,6 +17,7 @@ int16_t BgiDevice::registerfarbgifont(const StrokeFont* font) {
   if (font == nullptr || registeredFonts_ >= kStrokedFontCount) return -1;
   fonts_[++registeredFonts_] = font;
   strokeJoins_.clear();  // a font's glyphs are known by their address
+  placedGlyphs_.clear();
   return registeredFonts_;
 }
 

@@ -8,6 +8,7 @@
 #include "viewer/graphics/flood_fill_memory.h"
 #include "viewer/graphics/framebuffer.h"
 #include "viewer/graphics/graphics_device.h"
+#include "viewer/graphics/placed_glyphs.h"
 #include "viewer/graphics/stroke_joins.h"
 
 namespace bgi {
@@ -107,6 +108,7 @@ class BgiDevice final : public GraphicsDevice {
   int16_t registeredFonts_ = 0;
   FloodFillMemory fillMemory_;
   StrokeJoinCache strokeJoins_;
+  PlacedGlyphCache placedGlyphs_;
 };
 
 }  // namespace bgi

@@ -201,10 +201,10 @@ void findJoins(const std::vector<UnitStroke>& strokes, std::vector<StrokeJoin>& 
   }
 }
 
-// Draws each join as it lands at this size: a short line from the end to the other stroke's
-// nearest drawn pixel, where the two do not already touch.
-template <typename Place, typename Plot>
-void drawJoins(const std::vector<StrokeJoin>& joins, Place&& place, Plot&& plot) {
+// Each join as it lands at this size: a short line from the end to the other stroke's nearest
+// drawn pixel, where the two do not already touch.
+template <typename Place, typename Line>
+void placeJoins(const std::vector<StrokeJoin>& joins, Place&& place, Line&& line) {
   for (const StrokeJoin& join : joins) {
     int px = 0, py = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     place(join.ex, join.ey, px, py);
@@ -216,7 +216,7 @@ void drawJoins(const std::vector<StrokeJoin>& joins, Place&& place, Plot&& plot)
       const int64_t d = int64_t{x - px} * (x - px) + int64_t{y - py} * (y - py);
       if (best < 0 || d < best) best = d, nx = x, ny = y;
     });
-    if (std::abs(nx - px) > 1 || std::abs(ny - py) > 1) rasterLine(px, py, nx, ny, plot);
+    if (std::abs(nx - px) > 1 || std::abs(ny - py) > 1) line(px, py, nx, ny);
   }
 }
 
@@ -311,17 +311,25 @@ void BgiDevice::drawStrokedText(const StrokeFont& font, int x, int y, std::strin
     if (vertical ? place.y(alongHigh, 0) > clip.bottom : place.x(alongHigh, 0) < clip.left) continue;
     const int origin = glyphCell(font, *glyph, c).origin;
     if (radius == 0) {
-      forEachStroke(font, *glyph, origin, start, scale, place,
-                    [&plot](int x1, int y1, int x2, int y2, int) { rasterLine(x1, y1, x2, y2, plot); });
-      if (font.keepsGaps) continue;
-      const std::vector<StrokeJoin>& joins = strokeJoins_.of(glyph, [&](std::vector<StrokeJoin>& found) {
-        unitStrokes(font, *glyph, strokes);
-        findJoins(strokes, found);
+      // Placed from the cell's start, every point moves with it alone (Bresenham's lines too).
+      const PlacedGlyphCache::Key key{&font, glyph, std::clamp<int>(state_.text.charsize, 0, 10), vertical};
+      const std::vector<GlyphLine>& lines = placedGlyphs_.of(key, [&](std::vector<GlyphLine>& placed) {
+        const Placement local{vertical, 0, 0};
+        const auto add = [&placed](int x1, int y1, int x2, int y2) { placed.push_back({x1, y1, x2, y2}); };
+        forEachStroke(font, *glyph, origin, 0, scale, local,
+                      [&add](int x1, int y1, int x2, int y2, int) { add(x1, y1, x2, y2); });
+        if (font.keepsGaps) return;
+        const std::vector<StrokeJoin>& joins = strokeJoins_.of(glyph, [&](std::vector<StrokeJoin>& found) {
+          unitStrokes(font, *glyph, strokes);
+          findJoins(strokes, found);
+        });
+        const auto placeUnit = [&](int hx, int hy, int& px, int& py) {
+          placePoint(font, *glyph, hx, hy, origin, 0, scale, local, px, py);
+        };
+        placeJoins(joins, placeUnit, add);
       });
-      const auto placeUnit = [&](int hx, int hy, int& px, int& py) {
-        placePoint(font, *glyph, hx, hy, origin, start, scale, place, px, py);
-      };
-      drawJoins(joins, placeUnit, plot);
+      const int cellX = place.x(start, 0), cellY = place.y(start, 0);
+      for (const GlyphLine& l : lines) rasterLine(cellX + l.x1, cellY + l.y1, cellX + l.x2, cellY + l.y2, plot);
       continue;
     }
     segments.clear();
