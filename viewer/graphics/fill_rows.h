@@ -36,6 +36,7 @@ class PatternRows {
   // Whether absolute pixels ax0..ax1 of row ay already show what fill() would paint there.
   bool shows(const Framebuffer& screen, int ay, int ax0, int ax1) const {
     const uint8_t* row = screen.pixels.data() + static_cast<std::size_t>(ay) * kScreenWidth;
+    if (row[ax0] != rows_[ay & 7][ax0]) return false;  // most runs tell at once, without a call
     return std::memcmp(row + ax0, &rows_[ay & 7][ax0], static_cast<std::size_t>(ax1 - ax0 + 1)) == 0;
   }
 
