@@ -105,13 +105,6 @@ void BgiDevice::setpalette(int16_t colornum, int16_t color) {
   state_.palette.colors[colornum] = static_cast<int8_t>(color & 0x3F);
 }
 
-ClipRect BgiDevice::clipRect() const {
-  if (!state_.viewport.clip) return ClipRect{};
-  const auto& v = state_.viewport;
-  return ClipRect{std::max<int>(v.left, 0), std::max<int>(v.top, 0), std::min<int>(v.right, kMaxX),
-                  std::min<int>(v.bottom, kMaxY)};
-}
-
 void BgiDevice::plotPixel(int x, int y, uint8_t c) {
   const int ax = absX(x), ay = absY(y);
   if (clipRect().contains(ax, ay)) screen_.at(ax, ay) = c;

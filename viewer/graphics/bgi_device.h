@@ -2,6 +2,7 @@
 // operations lives in its own file (lines, polygons, conics, flood fill, text, images).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -90,7 +91,13 @@ class BgiDevice final : public GraphicsDevice {
  private:
   // Raster helpers shared by the families. Coordinates are viewport-relative; every helper
   // clips to clipRect(), so callers may pass any point.
-  ClipRect clipRect() const;  // the viewport when clipping is on, else the screen
+  // The viewport when clipping is on, else the screen. Inline: every line and pixel call takes it.
+  ClipRect clipRect() const {
+    if (!state_.viewport.clip) return ClipRect{};
+    const auto& v = state_.viewport;
+    return ClipRect{std::max<int>(v.left, 0), std::max<int>(v.top, 0), std::min<int>(v.right, kMaxX),
+                    std::min<int>(v.bottom, kMaxY)};
+  }
   int absX(int x) const { return x + state_.viewport.left; }
   int absY(int y) const { return y + state_.viewport.top; }
   void plotPixel(int x, int y, uint8_t c);                        // colour c, copy mode
