@@ -136,10 +136,12 @@ struct Segment {
 // pixels on its own; either parts the end from that stroke at some sizes and opens a counter.
 constexpr int kJoinReach = 1;
 
-// One stroke of a glyph in Hershey units, with its pen-down run.
+// One stroke of a glyph in Hershey units, with its pen-down run and its box widened by the reach
+// (a point outside it cannot meet the stroke, which is cheaper to see than the distance).
 struct UnitStroke {
   Segment units;
   int run;
+  int left, top, right, bottom;
 };
 
 // The glyph's strokes of some length, in drawing order.
@@ -156,7 +158,12 @@ void unitStrokes(const StrokeFont& font, const fontdata::HersheyGlyph& glyph, st
     }
     const int x1 = points[2 * i - 2], y1 = points[2 * i - 1], x2 = points[2 * i], y2 = points[2 * i + 1];
     if (x1 == x2 && y1 == y2) continue;
-    strokes.push_back({{x1, y1, x2, y2, false}, run});
+    strokes.push_back({{x1, y1, x2, y2, false},
+                       run,
+                       std::min(x1, x2) - kJoinReach,
+                       std::min(y1, y2) - kJoinReach,
+                       std::max(x1, x2) + kJoinReach,
+                       std::max(y1, y2) + kJoinReach});
   }
 }
 
@@ -181,6 +188,7 @@ void findJoinsOfEnd(const std::vector<UnitStroke>& strokes, std::size_t at, bool
     const UnitStroke& s = strokes[j];
     const bool ownRun = s.run == strokes[at].run;
     if ((ownRunOnly && !ownRun) || (ownRun && (j > at ? j - at : at - j) <= kOwnCurve)) continue;
+    if (ux < s.left || ux > s.right || uy < s.top || uy > s.bottom) continue;
     if (!nearSegment(s.units, ux, uy, kJoinReach)) continue;
     if (!ownRunOnly && sideBySide(u, s.units)) continue;
     const auto unit = [](int v) { return static_cast<int8_t>(v); };
