@@ -1,6 +1,7 @@
-// Thin stroked glyphs as placed at one size and direction: their strokes and joins as lines from
-// where the glyph's cell starts. Placing the points and searching where each join lands cost more
-// than drawing the lines, and a picture draws the same few glyphs at the same size again and again.
+// Stroked glyphs as placed at one size and direction, as lines from where the glyph's cell starts:
+// a thin glyph's strokes and joins, a heavy glyph's outline pixels. Placing the points, searching
+// where each join lands and outlining heavy strokes cost more than drawing the result, and a
+// picture draws the same few glyphs at the same size again and again.
 #pragma once
 
 #include <cstddef>
@@ -18,8 +19,8 @@ struct GlyphLine {
   int x1, y1, x2, y2;
 };
 
-// At most kEntries placed glyphs; when full it starts again empty, so a script of every size and
-// glyph keeps the memory small.
+// At most kEntries placed glyphs and kLines lines; when full it starts again empty, so a script of
+// every size and glyph keeps the memory small (2 MB at most).
 class PlacedGlyphCache {
  public:
   struct Key {
@@ -32,15 +33,22 @@ class PlacedGlyphCache {
 
   template <typename Place>
   const std::vector<GlyphLine>& of(const Key& key, Place&& place) {
-    if (lines_.size() >= kEntries) lines_.clear();
-    auto [it, added] = lines_.try_emplace(key);
-    if (added) place(it->second);
-    return it->second;
+    auto found = lines_.find(key);
+    if (found != lines_.end()) return found->second;
+    if (lines_.size() >= kEntries || stored_ >= kLines) clear();
+    std::vector<GlyphLine>& placed = lines_[key];
+    place(placed);
+    stored_ += placed.size();
+    return placed;
   }
-  void clear() { lines_.clear(); }
+  void clear() {
+    lines_.clear();
+    stored_ = 0;
+  }
 
  private:
-  static constexpr std::size_t kEntries = 4096;
+  static constexpr std::size_t kEntries = 4096, kLines = 1 << 17;
+  std::size_t stored_ = 0;
   struct Hash {
     std::size_t operator()(const Key& k) const {
       const std::size_t h = std::hash<const void*>{}(k.glyph) ^ (std::hash<const void*>{}(k.font) * 31);

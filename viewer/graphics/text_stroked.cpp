@@ -186,9 +186,9 @@ void findJoinsOfEnd(const std::vector<UnitStroke>& strokes, std::size_t at, bool
   const int ux = firstEnd ? u.x1 : u.x2, uy = firstEnd ? u.y1 : u.y2;
   for (std::size_t j = 0; j < strokes.size(); ++j) {
     const UnitStroke& s = strokes[j];
+    if (ux < s.left || ux > s.right || uy < s.top || uy > s.bottom) continue;
     const bool ownRun = s.run == strokes[at].run;
     if ((ownRunOnly && !ownRun) || (ownRun && (j > at ? j - at : at - j) <= kOwnCurve)) continue;
-    if (ux < s.left || ux > s.right || uy < s.top || uy > s.bottom) continue;
     if (!nearSegment(s.units, ux, uy, kJoinReach)) continue;
     if (!ownRunOnly && sideBySide(u, s.units)) continue;
     const auto unit = [](int v) { return static_cast<int8_t>(v); };
@@ -318,12 +318,13 @@ void BgiDevice::drawStrokedText(const StrokeFont& font, int x, int y, std::strin
     if (vertical ? place.y(alongLow, 0) < clip.top : place.x(alongLow, 0) > clip.right) break;
     if (vertical ? place.y(alongHigh, 0) > clip.bottom : place.x(alongHigh, 0) < clip.left) continue;
     const int origin = glyphCell(font, *glyph, c).origin;
-    if (radius == 0) {
-      // Placed from the cell's start, every point moves with it alone (Bresenham's lines too).
-      const PlacedGlyphCache::Key key{&font, glyph, std::clamp<int>(state_.text.charsize, 0, 10), vertical};
-      const std::vector<GlyphLine>& lines = placedGlyphs_.of(key, [&](std::vector<GlyphLine>& placed) {
-        const Placement local{vertical, 0, 0};
-        const auto add = [&placed](int x1, int y1, int x2, int y2) { placed.push_back({x1, y1, x2, y2}); };
+    // Placed from the cell's start, every point moves with it alone (Bresenham's lines too), so a
+    // glyph is placed once at each size and direction.
+    const PlacedGlyphCache::Key key{&font, glyph, std::clamp<int>(state_.text.charsize, 0, 10), vertical};
+    const std::vector<GlyphLine>& lines = placedGlyphs_.of(key, [&](std::vector<GlyphLine>& placed) {
+      const Placement local{vertical, 0, 0};
+      const auto add = [&placed](int x1, int y1, int x2, int y2) { placed.push_back({x1, y1, x2, y2}); };
+      if (radius == 0) {
         forEachStroke(font, *glyph, origin, 0, scale, local,
                       [&add](int x1, int y1, int x2, int y2, int) { add(x1, y1, x2, y2); });
         if (font.keepsGaps) return;
@@ -335,18 +336,17 @@ void BgiDevice::drawStrokedText(const StrokeFont& font, int x, int y, std::strin
           placePoint(font, *glyph, hx, hy, origin, 0, scale, local, px, py);
         };
         placeJoins(joins, placeUnit, add);
+        return;
+      }
+      segments.clear();
+      const uint32_t dots = isLetter(c) ? 0 : dotRuns(font, *glyph);  // the dots of i and j stay hollow
+      forEachStroke(font, *glyph, origin, 0, scale, local, [&segments, dots](int x1, int y1, int x2, int y2, int run) {
+        segments.push_back({x1, y1, x2, y2, run < 32 && ((dots >> run) & 1u) != 0});
       });
-      const int cellX = place.x(start, 0), cellY = place.y(start, 0);
-      for (const GlyphLine& l : lines) rasterLine(cellX + l.x1, cellY + l.y1, cellX + l.x2, cellY + l.y2, plot);
-      continue;
-    }
-    segments.clear();
-    const uint32_t dots = isLetter(c) ? 0 : dotRuns(font, *glyph);  // the dots of i and j stay hollow
-    forEachStroke(font, *glyph, origin, start, scale, place,
-                  [&segments, dots](int x1, int y1, int x2, int y2, int run) {
-                    segments.push_back({x1, y1, x2, y2, run < 32 && ((dots >> run) & 1u) != 0});
-                  });
-    hollowGlyph(segments, radius, plot);
+      hollowGlyph(segments, radius, [&add](int px, int py) { add(px, py, px, py); });  // pixels: lines of no length
+    });
+    const int cellX = place.x(start, 0), cellY = place.y(start, 0);
+    for (const GlyphLine& l : lines) rasterLine(cellX + l.x1, cellY + l.y1, cellX + l.x2, cellY + l.y2, plot);
   }
 }
 
