@@ -269,6 +269,37 @@ void hollowGlyph(const std::vector<Segment>& segments, int radius, Plot&& plot) 
   }
 }
 
+// The glyph as placed at this size and direction, from where its cell starts (so that only the
+// lines' ends move with the text): a thin glyph's strokes and joins, or a heavy glyph's outline
+// pixels as lines of no length. `origin` is the x of its cell in its own units.
+void placeGlyph(const StrokeFont& font, const fontdata::HersheyGlyph& glyph, unsigned char c, int origin,
+                const StrokeScale& scale, bool vertical, int radius, StrokeJoinCache& joinCache,
+                std::vector<GlyphLine>& placed) {
+  const Placement local{vertical, 0, 0};
+  const auto add = [&placed](int x1, int y1, int x2, int y2) { placed.push_back({x1, y1, x2, y2}); };
+  if (radius == 0) {
+    forEachStroke(font, glyph, origin, 0, scale, local,
+                  [&add](int x1, int y1, int x2, int y2, int) { add(x1, y1, x2, y2); });
+    if (font.keepsGaps) return;
+    const std::vector<StrokeJoin>& joins = joinCache.of(&glyph, [&](std::vector<StrokeJoin>& found) {
+      std::vector<UnitStroke> strokes;
+      unitStrokes(font, glyph, strokes);
+      findJoins(strokes, found);
+    });
+    const auto placeUnit = [&](int hx, int hy, int& px, int& py) {
+      placePoint(font, glyph, hx, hy, origin, 0, scale, local, px, py);
+    };
+    placeJoins(joins, placeUnit, add);
+    return;
+  }
+  std::vector<Segment> segments;
+  const uint32_t dots = isLetter(c) ? 0 : dotRuns(font, glyph);  // the dots of i and j stay hollow
+  forEachStroke(font, glyph, origin, 0, scale, local, [&segments, dots](int x1, int y1, int x2, int y2, int run) {
+    segments.push_back({x1, y1, x2, y2, run < 32 && ((dots >> run) & 1u) != 0});
+  });
+  hollowGlyph(segments, radius, [&add](int px, int py) { add(px, py, px, py); });
+}
+
 }  // namespace
 
 void BgiDevice::drawStrokedText(const StrokeFont& font, int x, int y, std::string_view text) {
@@ -304,8 +335,6 @@ void BgiDevice::drawStrokedText(const StrokeFont& font, int x, int y, std::strin
   }
   const int slack = std::max(kPenSlack, scale.size.apply(kPenSlack));
   const int radius = font.outlineWidth == 0 ? 0 : (scale.x.apply(font.outlineWidth) + slack) / 2;
-  std::vector<Segment> segments;
-  std::vector<UnitStroke> strokes;
   int pen = 0;
   for (unsigned char c : text) {
     const fontdata::HersheyGlyph* glyph = glyphOf(font, c);
@@ -318,32 +347,11 @@ void BgiDevice::drawStrokedText(const StrokeFont& font, int x, int y, std::strin
     if (vertical ? place.y(alongLow, 0) < clip.top : place.x(alongLow, 0) > clip.right) break;
     if (vertical ? place.y(alongHigh, 0) > clip.bottom : place.x(alongHigh, 0) < clip.left) continue;
     const int origin = glyphCell(font, *glyph, c).origin;
-    // Placed from the cell's start, every point moves with it alone (Bresenham's lines too), so a
-    // glyph is placed once at each size and direction.
+    // Every point moves with the cell's start alone (Bresenham's lines too), so a glyph is placed
+    // once at each size and direction.
     const PlacedGlyphCache::Key key{&font, glyph, std::clamp<int>(state_.text.charsize, 0, 10), vertical};
     const std::vector<GlyphLine>& lines = placedGlyphs_.of(key, [&](std::vector<GlyphLine>& placed) {
-      const Placement local{vertical, 0, 0};
-      const auto add = [&placed](int x1, int y1, int x2, int y2) { placed.push_back({x1, y1, x2, y2}); };
-      if (radius == 0) {
-        forEachStroke(font, *glyph, origin, 0, scale, local,
-                      [&add](int x1, int y1, int x2, int y2, int) { add(x1, y1, x2, y2); });
-        if (font.keepsGaps) return;
-        const std::vector<StrokeJoin>& joins = strokeJoins_.of(glyph, [&](std::vector<StrokeJoin>& found) {
-          unitStrokes(font, *glyph, strokes);
-          findJoins(strokes, found);
-        });
-        const auto placeUnit = [&](int hx, int hy, int& px, int& py) {
-          placePoint(font, *glyph, hx, hy, origin, 0, scale, local, px, py);
-        };
-        placeJoins(joins, placeUnit, add);
-        return;
-      }
-      segments.clear();
-      const uint32_t dots = isLetter(c) ? 0 : dotRuns(font, *glyph);  // the dots of i and j stay hollow
-      forEachStroke(font, *glyph, origin, 0, scale, local, [&segments, dots](int x1, int y1, int x2, int y2, int run) {
-        segments.push_back({x1, y1, x2, y2, run < 32 && ((dots >> run) & 1u) != 0});
-      });
-      hollowGlyph(segments, radius, [&add](int px, int py) { add(px, py, px, py); });  // pixels: lines of no length
+      placeGlyph(font, *glyph, c, origin, scale, vertical, radius, strokeJoins_, placed);
     });
     const int cellX = place.x(start, 0), cellY = place.y(start, 0);
     for (const GlyphLine& l : lines) rasterLine(cellX + l.x1, cellY + l.y1, cellX + l.x2, cellY + l.y2, plot);
