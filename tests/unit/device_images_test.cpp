@@ -68,6 +68,28 @@ TEST_F(DeviceImages, GetimageLayout) {
   EXPECT_EQ(block[block.size() - 1], 0xAA);
 }
 
+// Every colour bit of every pixel lands in its strip, however the block's groups of 8 and 16 pixels
+// fall against its width and the screen's right edge (pixels past it read as 0).
+TEST_F(DeviceImages, GetimageEveryBitOfWideBlocks) {
+  for (int y = 0; y < 3; ++y)
+    for (int x = 560; x <= bgi::kMaxX; ++x) device.putpixel(x, 100 + y, (x * 7 + y * 3) % 16);
+  const int16_t cases[][2] = {{560, 575}, {561, 600}, {563, 617}, {600, 639}, {610, 650}, {625, 660}, {639, 700}};
+  for (const auto& c : cases) {
+    const auto block = grab(c[0], 100, c[1], 102);
+    const int width = c[1] - c[0] + 1, stripBytes = (width + 7) / 8;
+    for (int y = 0; y < 3; ++y) {
+      const uint8_t* row = block.data() + 4 + y * 4 * stripBytes;
+      for (int x = 0; x < width; ++x) {
+        const int color = c[0] + x <= bgi::kMaxX ? device.getpixel(c[0] + x, 100 + y) : 0;
+        for (int plane = 0; plane < 4; ++plane) {
+          const int bit = (row[plane * stripBytes + x / 8] >> (7 - x % 8)) & 1;
+          ASSERT_EQ(bit, (color >> (3 - plane)) & 1) << c[0] << "-" << c[1] << " x " << x << " y " << y;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(DeviceImages, RoundTripElsewhere) {
   drawF(20, 30);
   const auto block = grab(18, 29, 31, 36);

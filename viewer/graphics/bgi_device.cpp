@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "viewer/graphics/byte_fill.h"
 #include "viewer/graphics/fill_rows.h"
 
 namespace bgi {
@@ -16,6 +17,7 @@ int16_t BgiDevice::registerfarbgifont(const StrokeFont* font) {
   if (font == nullptr || registeredFonts_ >= kStrokedFontCount) return -1;
   fonts_[++registeredFonts_] = font;
   strokeJoins_.clear();  // a font's glyphs are known by their address
+  placedGlyphs_.clear();
   return registeredFonts_;
 }
 
@@ -80,7 +82,7 @@ void BgiDevice::setviewport(int16_t left, int16_t top, int16_t right, int16_t bo
 void BgiDevice::getviewsettings(viewporttype* viewport) const { *viewport = state_.viewport; }
 
 void BgiDevice::cleardevice() {
-  screen_.pixels.fill(0);
+  fillBytes(screen_.pixels.data(), screen_.pixels.size(), 0);
   moveto(0, 0);
 }
 
@@ -101,13 +103,6 @@ void BgiDevice::setallpalette(const palettetype* palette) {
 void BgiDevice::setpalette(int16_t colornum, int16_t color) {
   if (colornum < 0 || colornum >= kMaxColors) return;
   state_.palette.colors[colornum] = static_cast<int8_t>(color & 0x3F);
-}
-
-ClipRect BgiDevice::clipRect() const {
-  if (!state_.viewport.clip) return ClipRect{};
-  const auto& v = state_.viewport;
-  return ClipRect{std::max<int>(v.left, 0), std::max<int>(v.top, 0), std::min<int>(v.right, kMaxX),
-                  std::min<int>(v.bottom, kMaxY)};
 }
 
 void BgiDevice::plotPixel(int x, int y, uint8_t c) {

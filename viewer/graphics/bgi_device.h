@@ -2,12 +2,14 @@
 // operations lives in its own file (lines, polygons, conics, flood fill, text, images).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
 #include "viewer/graphics/flood_fill_memory.h"
 #include "viewer/graphics/framebuffer.h"
 #include "viewer/graphics/graphics_device.h"
+#include "viewer/graphics/placed_glyphs.h"
 #include "viewer/graphics/stroke_joins.h"
 
 namespace bgi {
@@ -89,7 +91,13 @@ class BgiDevice final : public GraphicsDevice {
  private:
   // Raster helpers shared by the families. Coordinates are viewport-relative; every helper
   // clips to clipRect(), so callers may pass any point.
-  ClipRect clipRect() const;  // the viewport when clipping is on, else the screen
+  // The viewport when clipping is on, else the screen. Inline: every line and pixel call takes it.
+  ClipRect clipRect() const {
+    if (!state_.viewport.clip) return ClipRect{};
+    const auto& v = state_.viewport;
+    return ClipRect{std::max<int>(v.left, 0), std::max<int>(v.top, 0), std::min<int>(v.right, kMaxX),
+                    std::min<int>(v.bottom, kMaxY)};
+  }
   int absX(int x) const { return x + state_.viewport.left; }
   int absY(int y) const { return y + state_.viewport.top; }
   void plotPixel(int x, int y, uint8_t c);                        // colour c, copy mode
@@ -107,6 +115,7 @@ class BgiDevice final : public GraphicsDevice {
   int16_t registeredFonts_ = 0;
   FloodFillMemory fillMemory_;
   StrokeJoinCache strokeJoins_;
+  PlacedGlyphCache placedGlyphs_;
 };
 
 }  // namespace bgi

@@ -7,7 +7,9 @@
 #include <cstring>
 
 #include "viewer/graphics/bgi_device.h"
+#include "viewer/graphics/byte_fill.h"
 #include "viewer/graphics/fill_patterns.h"
+#include "viewer/graphics/pixel_word.h"
 
 namespace bgi {
 
@@ -20,14 +22,11 @@ class PatternRows {
   explicit PatternRows(const DeviceState& state) {
     const auto& pattern = currentFillPattern(state);
     const auto color = static_cast<uint8_t>(state.fill.color);
-    const uint8_t first = (pattern[0] >> 7) & 1 ? color : 0;
+    const uint64_t first = pattern[0] & 0x80 ? color * kLowBits : 0;
     for (int r = 0; r < 8; ++r) {
-      uint8_t cell[8];
-      for (int c = 0; c < 8; ++c) {
-        cell[c] = (pattern[r] >> (7 - c)) & 1 ? color : 0;
-        oneColour_ = oneColour_ && cell[c] == first;
-      }
-      for (int x = 0; x < kScreenWidth; x += 8) std::memcpy(&rows_[r][x], cell, 8);
+      const uint64_t cells = kSpreadPlaneByte[pattern[r]] * color;  // each byte 0 or 1 times the colour: no carries
+      oneColour_ = oneColour_ && cells == first;
+      fillWord(rows_[r].data(), kScreenWidth, cells);
     }
   }
 
@@ -37,6 +36,7 @@ class PatternRows {
   // Whether absolute pixels ax0..ax1 of row ay already show what fill() would paint there.
   bool shows(const Framebuffer& screen, int ay, int ax0, int ax1) const {
     const uint8_t* row = screen.pixels.data() + static_cast<std::size_t>(ay) * kScreenWidth;
+    if (row[ax0] != rows_[ay & 7][ax0]) return false;  // most runs tell at once, without a call
     return std::memcmp(row + ax0, &rows_[ay & 7][ax0], static_cast<std::size_t>(ax1 - ax0 + 1)) == 0;
   }
 

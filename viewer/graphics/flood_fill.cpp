@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "viewer/graphics/bgi_device.h"
+#include "viewer/graphics/byte_fill.h"
 #include "viewer/graphics/fill_rows.h"
 
 namespace bgi {
@@ -44,7 +45,8 @@ class RegionFinder {
   // Clears the rows this fill marked, which are far fewer than the screen's for most fills.
   ~RegionFinder() {
     if (markedTop_ <= markedBottom_)
-      std::fill(listedRow(markedTop_), listedRow(markedBottom_ + 1), uint64_t{0});
+      fillBytes(reinterpret_cast<uint8_t*>(listedRow(markedTop_)),
+                static_cast<std::size_t>(markedBottom_ + 1 - markedTop_) * kWords * sizeof(uint64_t), 0);
   }
 
   // Fills every run connected to the seed, which must be inside the clip and not the border colour,
@@ -126,27 +128,31 @@ class RegionFinder {
     markedTop_ = std::min<int>(markedTop_, r.y);
     markedBottom_ = std::max<int>(markedBottom_, r.y);
     uint64_t* bits = listedRow(r.y);
-    const int firstWord = r.left / 64, lastWord = r.right / 64;
-    const uint64_t firstMask = ~uint64_t{0} << (r.left % 64);
-    const uint64_t lastMask = ~uint64_t{0} >> (63 - r.right % 64);
+    // Columns are never negative: unsigned, the divisions and remainders are plain shifts and masks.
+    const auto left = static_cast<unsigned>(r.left), right = static_cast<unsigned>(r.right);
+    const unsigned firstWord = left / 64, lastWord = right / 64;
+    const uint64_t firstMask = ~uint64_t{0} << (left % 64);
+    const uint64_t lastMask = ~uint64_t{0} >> (63 - right % 64);
     if (firstWord == lastWord) {
       bits[firstWord] |= firstMask & lastMask;
     } else {
       bits[firstWord] |= firstMask;
-      for (int w = firstWord + 1; w < lastWord; ++w) bits[w] = ~uint64_t{0};
+      for (unsigned w = firstWord + 1; w < lastWord; ++w) bits[w] = ~uint64_t{0};
       bits[lastWord] |= lastMask;
     }
   }
 
-  // The first column from x on that is not listed (kScreenWidth if none).
+  // The first column from x (not negative) on that is not listed (kScreenWidth if none).
   int nextUnlisted(int y, int x) {
     const uint64_t* bits = listedRow(y);
-    for (int word = x / 64; word < kWords; ++word) {
-      uint64_t free = ~bits[word];
-      if (word == x / 64) free &= ~uint64_t{0} << (x % 64);
-      if (free) return word * 64 + __builtin_ctzll(free);
+    const auto column = static_cast<unsigned>(x);
+    if (column >= kScreenWidth) return kScreenWidth;
+    uint64_t free = ~bits[column / 64] & (~uint64_t{0} << (column % 64));
+    for (unsigned word = column / 64;;) {
+      if (free) return static_cast<int>(word * 64 + static_cast<unsigned>(__builtin_ctzll(free)));
+      if (++word >= kWords) return kScreenWidth;
+      free = ~bits[word];
     }
-    return kScreenWidth;
   }
 
   // Lists every run of row y that touches columns from..to and is not listed yet (and, for a fill

@@ -2,10 +2,15 @@
 // A block holds width - 1 and height - 1 (16-bit, little-endian), then per row four bit-plane
 // strips (colour bits 8, 4, 2, 1), each ceil(width / 8) bytes, most significant bit leftmost.
 // Both copies work eight pixels at a time: one strip byte per plane against one 64-bit word of
-// eight screen bytes (see pixel_word.h).
+// eight screen bytes (see pixel_word.h); getimage takes sixteen at a time where SSE2 is there.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "viewer/graphics/bgi_device.h"
 #include "viewer/graphics/pixel_word.h"
@@ -31,6 +36,46 @@ uint64_t readGroup(const Framebuffer& screen, int x, int y, int n) {
     if (x + i >= 0 && x + i <= kMaxX) word |= static_cast<uint64_t>(row[x + i]) << (8 * i);
   }
   return word;
+}
+
+#if defined(__SSE2__)
+// A byte with its bits in the other order: the movemask below puts the leftmost pixel in bit 0,
+// the strips want it in bit 7.
+constexpr std::array<uint8_t, 256> kReversedBits = [] {
+  std::array<uint8_t, 256> table{};
+  for (int b = 0; b < 256; ++b)
+    for (int i = 0; i < 8; ++i)
+      if (b & (1 << i)) table[b] |= static_cast<uint8_t>(0x80 >> i);
+  return table;
+}();
+
+// Two strip bytes a plane at once from 16 pixels: each colour bit shifted to the top of its byte
+// and gathered with one movemask.
+inline void planeBytes16(const uint8_t* pixels, uint8_t* out, int stripBytes) {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
+  const unsigned masks[4] = {static_cast<unsigned>(_mm_movemask_epi8(_mm_slli_epi64(v, 4))),
+                             static_cast<unsigned>(_mm_movemask_epi8(_mm_slli_epi64(v, 5))),
+                             static_cast<unsigned>(_mm_movemask_epi8(_mm_slli_epi64(v, 6))),
+                             static_cast<unsigned>(_mm_movemask_epi8(_mm_slli_epi64(v, 7)))};
+  for (int plane = 0; plane < 4; ++plane) {
+    out[plane * stripBytes] = kReversedBits[masks[plane] & 0xFF];
+    out[plane * stripBytes + 1] = kReversedBits[masks[plane] >> 8];
+  }
+}
+#endif
+
+// The strip bytes of row y's groups from column x that lie whole on the screen, 16 pixels at a
+// time where SSE2 is there; returns how many groups it did (the rest go eight at a time).
+int widePlaneBytes(const Framebuffer& screen, int x, int y, int width, int stripBytes, uint8_t* out) {
+  int g = 0;
+#if defined(__SSE2__)
+  if (y < 0 || y > kMaxY || x < 0) return 0;
+  const uint8_t* row = &screen.pixels[static_cast<std::size_t>(y) * kScreenWidth];
+  for (; 8 * g + 16 <= width && x + 8 * g + 15 <= kMaxX; g += 2) planeBytes16(row + x + 8 * g, out + g, stripBytes);
+#else
+  (void)screen, (void)x, (void)y, (void)width, (void)stripBytes, (void)out;
+#endif
+  return g;
 }
 
 // The rows of a block onto the screen, every pixel on it; combine(dst, src) works on whole words.
@@ -74,7 +119,8 @@ void BgiDevice::getimage(int16_t left, int16_t top, int16_t right, int16_t botto
   const int stripBytes = (width + 7) / 8;
   uint8_t* out = block.data() + kHeaderBytes;
   for (int r = 0; r < height; ++r, out += 4 * stripBytes) {
-    for (int g = 0; g < stripBytes; ++g) {
+    const int wide = widePlaneBytes(screen_, ax0, ay0 + r, width, stripBytes, out);
+    for (int g = wide; g < stripBytes; ++g) {
       const uint64_t pixels = readGroup(screen_, ax0 + 8 * g, ay0 + r, std::min(8, width - 8 * g));
       out[g] = planeByte(pixels, 3);
       out[stripBytes + g] = planeByte(pixels, 2);

@@ -1,5 +1,7 @@
 // Lines: line, lineto, rectangle and drawpoly, in the current colour, style, thickness and write mode.
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "viewer/graphics/bgi_device.h"
@@ -73,6 +75,16 @@ class LinePen {
     }
     // Three parallel lines, one pixel apart across the major axis, sharing the pattern's phase.
     const bool xMajor = isXMajor(x1, y1, x2, y2);
+    if (solidCopyInside(xMajor, x1, y1, x2, y2)) {
+      // Each of the three is the middle one moved by a pixel: one walk sets all three.
+      const std::ptrdiff_t across = xMajor ? kScreenWidth : 1;
+      walkLine(screen_, x1, y1, x2, y2, [color = pen_.color, across](uint8_t* p, int) {
+        p[-across] = color;
+        p[0] = color;
+        p[across] = color;
+      });
+      return;
+    }
     for (int d = -1; d <= 1; ++d) {
       const int ox = xMajor ? 0 : d, oy = xMajor ? d : 0;
       thinSegment(screen_, clip_, pen_, touched, x1 + ox, y1 + oy, x2 + ox, y2 + oy);
@@ -80,6 +92,15 @@ class LinePen {
   }
 
  private:
+  // Whether a thick segment is drawn solid in copy mode with all three of its lines inside the
+  // clip rectangle, so that none of them is cut.
+  bool solidCopyInside(bool xMajor, int x1, int y1, int x2, int y2) const {
+    if (pen_.xorMode || pen_.pattern != 0xFFFF) return false;
+    const int wideX = xMajor ? 0 : 1, wideY = xMajor ? 1 : 0;
+    return std::min(x1, x2) - wideX >= clip_.left && std::max(x1, x2) + wideX <= clip_.right &&
+           std::min(y1, y2) - wideY >= clip_.top && std::max(y1, y2) + wideY <= clip_.bottom;
+  }
+
   Framebuffer& screen_;
   ClipRect clip_;
   PenStyle pen_;

@@ -50,9 +50,17 @@ inline constexpr std::array<uint64_t, 256> kSpreadPlaneByte = [] {
   return table;
 }();
 
+// The same spread to bit `bit` (0-3) of each byte: a table per colour bit spares putimage the shifts.
+inline constexpr std::array<std::array<uint64_t, 256>, 4> kSpreadPlaneBit = [] {
+  std::array<std::array<uint64_t, 256>, 4> table{};
+  for (int bit = 0; bit < 4; ++bit)
+    for (int b = 0; b < 256; ++b) table[bit][b] = kSpreadPlaneByte[b] << bit;
+  return table;
+}();
+
 // Eight pixels from the plane bytes of colour bits 8, 4, 2 and 1.
 inline uint64_t planesToPixels(uint8_t p8, uint8_t p4, uint8_t p2, uint8_t p1) {
-  return kSpreadPlaneByte[p8] << 3 | kSpreadPlaneByte[p4] << 2 | kSpreadPlaneByte[p2] << 1 | kSpreadPlaneByte[p1];
+  return kSpreadPlaneBit[3][p8] | kSpreadPlaneBit[2][p4] | kSpreadPlaneBit[1][p2] | kSpreadPlaneBit[0][p1];
 }
 
 }  // namespace bgi

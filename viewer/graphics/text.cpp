@@ -4,6 +4,7 @@
 
 #include "viewer/graphics/bgi_device.h"
 #include "viewer/graphics/fonts/builtin_fonts.h"
+#include "viewer/graphics/pixel_word.h"
 #include "viewer/graphics/text_layout.h"
 
 namespace bgi {
@@ -89,6 +90,14 @@ void BgiDevice::drawBitmapText(int x, int y, std::string_view text) {
   for (int i = first; i <= last; ++i) {
     const auto& rows = fontdata::kBitmap8x8[static_cast<unsigned char>(text[i])];
     const int cellLeft = left + i * stepX, cellTop = top + i * stepY;
+    if (n == 1 && !vertical) {  // the common case: each row of the cell is one word of eight pixels
+      for (int r = 0; r < kCell; ++r) {
+        uint8_t* p = &screen_.at(cellLeft, cellTop + r);
+        const uint64_t ink = kSpreadPlaneByte[rows[r]] * 0xFF;  // 0xFF under each lit dot
+        storePixelWord(p, (loadPixelWord(p) & ~ink) | (color * kLowBits & ink));
+      }
+      continue;
+    }
     for (int r = 0; r < kCell; ++r) {
       for (int c = 0; c < kCell; ++c) {
         if (((rows[r] >> (7 - c)) & 1) == 0) continue;

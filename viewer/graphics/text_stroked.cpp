@@ -136,10 +136,12 @@ struct Segment {
 // pixels on its own; either parts the end from that stroke at some sizes and opens a counter.
 constexpr int kJoinReach = 1;
 
-// One stroke of a glyph in Hershey units, with its pen-down run.
+// One stroke of a glyph in Hershey units, with its pen-down run and its box widened by the reach
+// (a point outside it cannot meet the stroke, which is cheaper to see than the distance).
 struct UnitStroke {
   Segment units;
   int run;
+  int left, top, right, bottom;
 };
 
 // The glyph's strokes of some length, in drawing order.
@@ -156,7 +158,12 @@ void unitStrokes(const StrokeFont& font, const fontdata::HersheyGlyph& glyph, st
     }
     const int x1 = points[2 * i - 2], y1 = points[2 * i - 1], x2 = points[2 * i], y2 = points[2 * i + 1];
     if (x1 == x2 && y1 == y2) continue;
-    strokes.push_back({{x1, y1, x2, y2, false}, run});
+    strokes.push_back({{x1, y1, x2, y2, false},
+                       run,
+                       std::min(x1, x2) - kJoinReach,
+                       std::min(y1, y2) - kJoinReach,
+                       std::max(x1, x2) + kJoinReach,
+                       std::max(y1, y2) + kJoinReach});
   }
 }
 
@@ -179,6 +186,7 @@ void findJoinsOfEnd(const std::vector<UnitStroke>& strokes, std::size_t at, bool
   const int ux = firstEnd ? u.x1 : u.x2, uy = firstEnd ? u.y1 : u.y2;
   for (std::size_t j = 0; j < strokes.size(); ++j) {
     const UnitStroke& s = strokes[j];
+    if (ux < s.left || ux > s.right || uy < s.top || uy > s.bottom) continue;
     const bool ownRun = s.run == strokes[at].run;
     if ((ownRunOnly && !ownRun) || (ownRun && (j > at ? j - at : at - j) <= kOwnCurve)) continue;
     if (!nearSegment(s.units, ux, uy, kJoinReach)) continue;
@@ -201,10 +209,10 @@ void findJoins(const std::vector<UnitStroke>& strokes, std::vector<StrokeJoin>& 
   }
 }
 
-// Draws each join as it lands at this size: a short line from the end to the other stroke's
-// nearest drawn pixel, where the two do not already touch.
-template <typename Place, typename Plot>
-void drawJoins(const std::vector<StrokeJoin>& joins, Place&& place, Plot&& plot) {
+// Each join as it lands at this size: a short line from the end to the other stroke's nearest
+// drawn pixel, where the two do not already touch.
+template <typename Place, typename Line>
+void placeJoins(const std::vector<StrokeJoin>& joins, Place&& place, Line&& line) {
   for (const StrokeJoin& join : joins) {
     int px = 0, py = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     place(join.ex, join.ey, px, py);
@@ -216,7 +224,7 @@ void drawJoins(const std::vector<StrokeJoin>& joins, Place&& place, Plot&& plot)
       const int64_t d = int64_t{x - px} * (x - px) + int64_t{y - py} * (y - py);
       if (best < 0 || d < best) best = d, nx = x, ny = y;
     });
-    if (std::abs(nx - px) > 1 || std::abs(ny - py) > 1) rasterLine(px, py, nx, ny, plot);
+    if (std::abs(nx - px) > 1 || std::abs(ny - py) > 1) line(px, py, nx, ny);
   }
 }
 
@@ -261,6 +269,37 @@ void hollowGlyph(const std::vector<Segment>& segments, int radius, Plot&& plot) 
   }
 }
 
+// The glyph as placed at this size and direction, from where its cell starts (so that only the
+// lines' ends move with the text): a thin glyph's strokes and joins, or a heavy glyph's outline
+// pixels as lines of no length. `origin` is the x of its cell in its own units.
+void placeGlyph(const StrokeFont& font, const fontdata::HersheyGlyph& glyph, unsigned char c, int origin,
+                const StrokeScale& scale, bool vertical, int radius, StrokeJoinCache& joinCache,
+                std::vector<GlyphLine>& placed) {
+  const Placement local{vertical, 0, 0};
+  const auto add = [&placed](int x1, int y1, int x2, int y2) { placed.push_back({x1, y1, x2, y2}); };
+  if (radius == 0) {
+    forEachStroke(font, glyph, origin, 0, scale, local,
+                  [&add](int x1, int y1, int x2, int y2, int) { add(x1, y1, x2, y2); });
+    if (font.keepsGaps) return;
+    const std::vector<StrokeJoin>& joins = joinCache.of(&glyph, [&](std::vector<StrokeJoin>& found) {
+      std::vector<UnitStroke> strokes;
+      unitStrokes(font, glyph, strokes);
+      findJoins(strokes, found);
+    });
+    const auto placeUnit = [&](int hx, int hy, int& px, int& py) {
+      placePoint(font, glyph, hx, hy, origin, 0, scale, local, px, py);
+    };
+    placeJoins(joins, placeUnit, add);
+    return;
+  }
+  std::vector<Segment> segments;
+  const uint32_t dots = isLetter(c) ? 0 : dotRuns(font, glyph);  // the dots of i and j stay hollow
+  forEachStroke(font, glyph, origin, 0, scale, local, [&segments, dots](int x1, int y1, int x2, int y2, int run) {
+    segments.push_back({x1, y1, x2, y2, run < 32 && ((dots >> run) & 1u) != 0});
+  });
+  hollowGlyph(segments, radius, [&add](int px, int py) { add(px, py, px, py); });
+}
+
 }  // namespace
 
 void BgiDevice::drawStrokedText(const StrokeFont& font, int x, int y, std::string_view text) {
@@ -296,8 +335,6 @@ void BgiDevice::drawStrokedText(const StrokeFont& font, int x, int y, std::strin
   }
   const int slack = std::max(kPenSlack, scale.size.apply(kPenSlack));
   const int radius = font.outlineWidth == 0 ? 0 : (scale.x.apply(font.outlineWidth) + slack) / 2;
-  std::vector<Segment> segments;
-  std::vector<UnitStroke> strokes;
   int pen = 0;
   for (unsigned char c : text) {
     const fontdata::HersheyGlyph* glyph = glyphOf(font, c);
@@ -310,27 +347,14 @@ void BgiDevice::drawStrokedText(const StrokeFont& font, int x, int y, std::strin
     if (vertical ? place.y(alongLow, 0) < clip.top : place.x(alongLow, 0) > clip.right) break;
     if (vertical ? place.y(alongHigh, 0) > clip.bottom : place.x(alongHigh, 0) < clip.left) continue;
     const int origin = glyphCell(font, *glyph, c).origin;
-    if (radius == 0) {
-      forEachStroke(font, *glyph, origin, start, scale, place,
-                    [&plot](int x1, int y1, int x2, int y2, int) { rasterLine(x1, y1, x2, y2, plot); });
-      if (font.keepsGaps) continue;
-      const std::vector<StrokeJoin>& joins = strokeJoins_.of(glyph, [&](std::vector<StrokeJoin>& found) {
-        unitStrokes(font, *glyph, strokes);
-        findJoins(strokes, found);
-      });
-      const auto placeUnit = [&](int hx, int hy, int& px, int& py) {
-        placePoint(font, *glyph, hx, hy, origin, start, scale, place, px, py);
-      };
-      drawJoins(joins, placeUnit, plot);
-      continue;
-    }
-    segments.clear();
-    const uint32_t dots = isLetter(c) ? 0 : dotRuns(font, *glyph);  // the dots of i and j stay hollow
-    forEachStroke(font, *glyph, origin, start, scale, place,
-                  [&segments, dots](int x1, int y1, int x2, int y2, int run) {
-                    segments.push_back({x1, y1, x2, y2, run < 32 && ((dots >> run) & 1u) != 0});
-                  });
-    hollowGlyph(segments, radius, plot);
+    // Every point moves with the cell's start alone (Bresenham's lines too), so a glyph is placed
+    // once at each size and direction.
+    const PlacedGlyphCache::Key key{&font, glyph, std::clamp<int>(state_.text.charsize, 0, 10), vertical};
+    const std::vector<GlyphLine>& lines = placedGlyphs_.of(key, [&](std::vector<GlyphLine>& placed) {
+      placeGlyph(font, *glyph, c, origin, scale, vertical, radius, strokeJoins_, placed);
+    });
+    const int cellX = place.x(start, 0), cellY = place.y(start, 0);
+    for (const GlyphLine& l : lines) rasterLine(cellX + l.x1, cellY + l.y1, cellX + l.x2, cellY + l.y2, plot);
   }
 }
 
