@@ -19,14 +19,14 @@ void takeImageSize(ButtonRecord& button, std::span<const uint8_t> block) {
   button.style.height = static_cast<int8_t>(imageHeightWord(block) & 0xFF);
 }
 
-void drawIconBody(bgi::GraphicsDevice& dev, const std::filesystem::path& iconFolder, ButtonRecord& button) {
-  IconFile icon = loadIconFile(iconFolder, button.iconName);
+void drawIconBody(ViewerContext& ctx, ButtonRecord& button) {
+  IconFile icon = loadIconFile(ctx.iconFolder, button.iconName, &ctx.iconListings);
   if (icon.outcome == IconLoad::NotOpened) {
     button.style.width = button.style.height = 0;
   } else if (icon.outcome == IconLoad::Loaded) {
     button.imageBuffer = std::move(icon.block);
     takeImageSize(button, button.imageBuffer);
-    dev.putimage(button.left, button.top, button.imageBuffer, bgi::OP_COPY);
+    ctx.device.putimage(button.left, button.top, button.imageBuffer, bgi::OP_COPY);
     button.imageBuffer = {};
   }
   // Opened but not loaded: the style's own width and height stay.
@@ -50,7 +50,7 @@ void drawBody(ViewerContext& ctx, ButtonRecord& button) {
     return;
   }
   if (button.has(ButtonFlag::kIcon)) {
-    drawIconBody(ctx.device, ctx.iconFolder, button);
+    drawIconBody(ctx, button);
   } else if (button.has(ButtonFlag::kClipboard)) {
     drawClipboardBody(ctx, button);
   } else {

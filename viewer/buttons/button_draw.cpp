@@ -11,7 +11,7 @@ void drawButton(ViewerContext& ctx, ButtonRecord& button) {
   if (button.has(ButtonFlag::kRecessed)) drawRecessedFrame(dev, button);
   if (button.has(ButtonFlag::kBevel)) drawBevel(dev, button);
   drawLabel(dev, button);
-  if (button.selected()) drawHighlight(dev, ctx.iconFolder, button);
+  if (button.selected()) drawHighlight(dev, ctx.iconFolder, button, &ctx.iconListings);
   if (button.has(ButtonFlag::kAutoStamp)) autoStamp(ctx, button);
 }
 

@@ -22,7 +22,8 @@ void drawSunkenOutline(bgi::GraphicsDevice& dev, const ButtonRecord& button);
 void drawRecessedFrame(bgi::GraphicsDevice& dev, const ButtonRecord& button);
 void drawBevel(bgi::GraphicsDevice& dev, const ButtonRecord& button);
 void drawLabel(bgi::GraphicsDevice& dev, const ButtonRecord& button);
-void drawHighlight(bgi::GraphicsDevice& dev, const std::filesystem::path& iconFolder, ButtonRecord& button);
+void drawHighlight(bgi::GraphicsDevice& dev, const std::filesystem::path& iconFolder, ButtonRecord& button,
+                   FolderListings* listings = nullptr);
 void autoStamp(ViewerContext& ctx, const ButtonRecord& button);
 
 // Helpers of the label and highlight steps.

@@ -28,9 +28,10 @@ void xorBar(bgi::GraphicsDevice& dev, int16_t x0, int16_t y0, int16_t x1, int16_
   dev.setcolor(remembered);
 }
 
-void drawHighlight(bgi::GraphicsDevice& dev, const std::filesystem::path& iconFolder, ButtonRecord& button) {
+void drawHighlight(bgi::GraphicsDevice& dev, const std::filesystem::path& iconFolder, ButtonRecord& button,
+                   FolderListings* listings) {
   if (button.has(ButtonFlag::kIcon) && button.has(ButtonFlag::kHotIcon)) {
-    IconFile icon = loadIconFile(iconFolder, highlightIconName(button.iconName));
+    IconFile icon = loadIconFile(iconFolder, highlightIconName(button.iconName), listings);
     if (icon.outcome == IconLoad::Loaded) {
       button.imageBuffer = std::move(icon.block);
       dev.putimage(button.left, button.top, button.imageBuffer, bgi::OP_COPY);

@@ -2,12 +2,11 @@
 #include "viewer/dos/dos_path.h"
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <system_error>
-#include <vector>
 
 #include "viewer/dos/dos_names.h"
+#include "viewer/dos/folder_listings.h"
 
 namespace scenova {
 
@@ -25,12 +24,12 @@ std::string shortForm(const std::string& component) {
 }
 
 // One lookup. Paths are kept relative to the base folder (empty: the current directory) and
-// the file system is asked about base / path. The entries of the folders searched case-blind are
-// read once per lookup: without that, a long name could make one command read a large folder
-// once for every component.
+// the file system is asked about base / path. The entries of the folders searched case-blind come
+// from `listings`, which reads each folder once while it stays as it was: without that, a long
+// name could make one command read a large folder once for every component.
 class Lookup {
  public:
-  explicit Lookup(fs::path base) : base_(std::move(base)) {}
+  Lookup(fs::path base, FolderListings& listings) : base_(std::move(base)), listings_(listings) {}
 
   fs::path on(const fs::path& path) const { return base_.empty() || path.is_absolute() ? path : base_ / path; }
 
@@ -41,11 +40,9 @@ class Lookup {
     std::error_code ec;
     const fs::path exact = dir / component;
     if (fs::exists(fs::symlink_status(on(exact), ec))) return exact;
-    const std::string* best = nullptr;
-    for (const std::string& entry : listingOf(dir))
-      if (sameIgnoringCase(entry, component) && (best == nullptr || entry < *best)) best = &entry;
-    if (best == nullptr) return std::nullopt;
-    return dir / *best;
+    const std::string* entry = listings_.find(on(dir), component);
+    if (entry == nullptr) return std::nullopt;
+    return dir / *entry;
   }
 
   // "." stays in the folder and ".." leaves a folder named before it, as DOS reads them, so the
@@ -60,26 +57,16 @@ class Lookup {
   }
 
  private:
-  const std::vector<std::string>& listingOf(const fs::path& dir) {
-    auto [listing, fresh] = listings_.try_emplace(dir);
-    std::error_code ec;
-    const fs::path folder = on(dir);
-    if (fresh)
-      for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end;
-           it.increment(ec))
-        listing->second.push_back(it->path().filename().string());
-    return listing->second;
-  }
-
   fs::path base_;
-  std::map<fs::path, std::vector<std::string>> listings_;
+  FolderListings& listings_;
 };
 
-std::optional<fs::path> resolve(const fs::path& base, std::string_view name, bool belowBase) {
+std::optional<fs::path> resolve(const fs::path& base, std::string_view name, bool belowBase,
+                                FolderListings& listings) {
   name = withoutDrive(name);
   if (name.empty()) return std::nullopt;
   fs::path path;
-  Lookup lookup(base);
+  Lookup lookup(base, listings);
   if (isDosSeparator(name.front())) {
     if (belowBase) return std::nullopt;
     path = "/";
@@ -110,11 +97,13 @@ std::optional<fs::path> resolve(const fs::path& base, std::string_view name, boo
 }  // namespace
 
 std::optional<fs::path> resolveDosName(std::string_view name, const fs::path& folder) {
-  return resolve(folder, name, false);
+  FolderListings listings;
+  return resolve(folder, name, false, listings);
 }
 
-std::optional<fs::path> resolveDosNameBelow(const fs::path& folder, std::string_view name) {
-  return resolve(folder, name, true);
+std::optional<fs::path> resolveDosNameBelow(const fs::path& folder, std::string_view name, FolderListings* listings) {
+  FolderListings ownListings;
+  return resolve(folder, name, true, listings ? *listings : ownListings);
 }
 
 }  // namespace scenova

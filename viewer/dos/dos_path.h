@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "viewer/dos/folder_listings.h"
+
 namespace scenova {
 
 // Resolves a name written for DOS: a drive letter is ignored, backslashes (and slashes)
@@ -17,7 +19,9 @@ std::optional<std::filesystem::path> resolveDosName(std::string_view name, const
 // As resolveDosName relative to `folder` (empty: the current directory), for names that a script
 // writes: they may only name entries at or below the folder, so a name from the root ("\\X" or
 // "C:\\X") or one whose ".." climbs above the folder names nothing. A symbolic link inside it is
-// followed, as the user placed it there. The path returned starts with `folder`.
-std::optional<std::filesystem::path> resolveDosNameBelow(const std::filesystem::path& folder, std::string_view name);
+// followed, as the user placed it there. The path returned starts with `folder`. Folders are
+// read through `listings` when one is given (kept across lookups), else once for this lookup.
+std::optional<std::filesystem::path> resolveDosNameBelow(const std::filesystem::path& folder, std::string_view name,
+                                                         FolderListings* listings = nullptr);
 
 }  // namespace scenova

@@ -31,9 +31,9 @@ std::streamoff fileLength(std::ifstream& in) {
 
 }  // namespace
 
-IconFile loadIconFile(const std::filesystem::path& folder, std::string_view name) {
+IconFile loadIconFile(const std::filesystem::path& folder, std::string_view name, FolderListings* listings) {
   IconFile icon;
-  const auto path = resolveDosNameBelow(folder, name);
+  const auto path = resolveDosNameBelow(folder, name, listings);
   std::error_code ec;
   if (!path || !std::filesystem::is_regular_file(*path, ec)) return icon;
   std::ifstream in(*path, std::ios::in | std::ios::binary);

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "viewer/dos/folder_listings.h"
+
 namespace scenova {
 
 enum class IconLoad { Loaded, NotOpened, OpenedNotLoaded };
@@ -34,7 +36,8 @@ inline uint16_t imageHeightWord(std::span<const uint8_t> block) {
 
 // Opens the named file (a DOS name at or below `folder`, see dos_path.h) for reading and loads
 // it. Only a regular file is opened. An empty file, one of 65,536 bytes or more, and one shorter than its own
-// header describes are opened but not loaded.
-IconFile loadIconFile(const std::filesystem::path& folder, std::string_view name);
+// header describes are opened but not loaded. Folders searched case-blind are read through
+// `listings` when one is given (see folder_listings.h).
+IconFile loadIconFile(const std::filesystem::path& folder, std::string_view name, FolderListings* listings = nullptr);
 
 }  // namespace scenova

@@ -36,7 +36,7 @@ void commandPaste(ViewerContext& ctx, const ScriptCommand& cmd) {
 
 void commandIcon(ViewerContext& ctx, const ScriptCommand& cmd) {
   if (cmd.length < kIconNameOffset) return;
-  const IconFile icon = loadIconFile(ctx.iconFolder, cmd.textFrom(kIconNameOffset));
+  const IconFile icon = loadIconFile(ctx.iconFolder, cmd.textFrom(kIconNameOffset), &ctx.iconListings);
   if (icon.outcome != IconLoad::Loaded) return;
   if (oneCharFieldAt(cmd.text, 6) != 0) ctx.clipboard.store(icon.block);
   const int16_t mode = megaNumAt(cmd.text, 4);

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "viewer/buttons/button_style.h"
+#include "viewer/dos/folder_listings.h"
 #include "viewer/extended/extended_state.h"
 #include "viewer/graphics/graphics_device.h"
 #include "viewer/images/clipboard_image.h"
@@ -19,6 +20,7 @@ struct ViewerContext {
 
   bgi::GraphicsDevice& device;
   std::filesystem::path iconFolder;          // where icon names are looked up (the program's: its current one)
+  FolderListings iconListings;               // its folders' entries, kept while they stay as they were
   int8_t scriptWriteMode = 0;                // 0 copy, 1 XOR; reset before each file
   std::array<uint8_t, 8> userFillPattern{};  // last "s" of the run; never reset
   ButtonStyle buttonStyle{};                 // last B of the run; never reset
