@@ -39,7 +39,7 @@ TEST(SdlKeys, DosBytes) {
       {SDLK_F12, KMOD_NONE, {0, 134}},
       {SDLK_LSHIFT, KMOD_LSHIFT, {}},
   };
-  for (const auto& c : cases) EXPECT_EQ(bytesFor(c.sym, c.mod), c.bytes) << SDL_GetKeyName(c.sym);
+  for (const auto& c : cases) EXPECT_EQ(bytesFor(c.sym, c.mod), c.bytes) << "key code " << c.sym;
 }
 
 }  // namespace

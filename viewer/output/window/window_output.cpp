@@ -37,7 +37,7 @@ SDL_Rect fitted(int width, int height) {
 }
 
 // Without X11 or Wayland, SDL would fall back on drivers that show nothing (offscreen, dummy).
-bool displayReachable(std::string* error) {
+bool displayReachable(const SdlLibrary& sdl, std::string* error) {
   if (std::getenv("SDL_VIDEODRIVER") == nullptr && std::getenv("DISPLAY") == nullptr &&
       std::getenv("WAYLAND_DISPLAY") == nullptr) {
     *error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
@@ -45,19 +45,19 @@ bool displayReachable(std::string* error) {
   }
   // Only X11 is there to try: spare the other drivers' attempts (and their messages).
   if (std::getenv("SDL_VIDEODRIVER") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    sdl.SetHint(SDL_HINT_VIDEODRIVER, "x11");
   // A 640 x 350 picture needs no OpenGL. Without it no GL driver (Mesa, LLVM and their threads) is
   // loaded, and none has to be torn down when the window closes: that took most of the time from the
   // close to the end of the process. The window's pixels go to X directly (a software renderer).
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    *error = SDL_GetError();
+  sdl.SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (sdl.Init(SDL_INIT_VIDEO) != 0) {
+    *error = sdl.GetError();
     return false;
   }
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  const std::string_view driver = sdl.GetCurrentVideoDriver();
   if (driver == "offscreen" || driver == "dummy") {
     *error = "the video driver " + std::string(driver) + " shows nothing";
-    SDL_Quit();
+    sdl.Quit();
     return false;
   }
   return true;
@@ -66,21 +66,24 @@ bool displayReachable(std::string* error) {
 }  // namespace
 
 std::unique_ptr<WindowOutput> WindowOutput::open(const WindowSettings& settings, std::string* error) {
-  if (!displayReachable(error)) return nullptr;
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");  // whole EGA pixels, no blur
-  std::unique_ptr<WindowOutput> display(new WindowOutput(settings));
+  const SdlLibrary* library = loadSdlLibrary(error);
+  if (library == nullptr) return nullptr;
+  const SdlLibrary& sdl = *library;
+  if (!displayReachable(sdl, error)) return nullptr;
+  sdl.SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");  // whole EGA pixels, no blur
+  std::unique_ptr<WindowOutput> display(new WindowOutput(settings, sdl));
   SDL_DisplayMode desktop{};
-  const bool roomy = SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.h >= 800;
+  const bool roomy = sdl.GetDesktopDisplayMode(0, &desktop) == 0 && desktop.h >= 800;
   const int scale = settings.scale.value_or(roomy ? 0 : 1);  // 0: one and a half
   const int width = scale > 0 ? 640 * scale : 960, height = scale > 0 ? 480 * scale : 720;
   const Uint32 flags = SDL_WINDOW_RESIZABLE | (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  display->window_ = SDL_CreateWindow("Scenova", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
-  if (display->window_ != nullptr) display->renderer_ = SDL_CreateRenderer(display->window_, -1, SDL_RENDERER_SOFTWARE);
+  display->window_ = sdl.CreateWindow("Scenova", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  if (display->window_ != nullptr) display->renderer_ = sdl.CreateRenderer(display->window_, -1, SDL_RENDERER_SOFTWARE);
   if (display->renderer_ != nullptr)
-    display->texture_ = SDL_CreateTexture(display->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+    display->texture_ = sdl.CreateTexture(display->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                           kFrameWidth, kFrameHeight);
   if (display->texture_ == nullptr) {
-    *error = SDL_GetError();
+    *error = sdl.GetError();
     return nullptr;
   }
   display->clearTexture();
@@ -89,19 +92,19 @@ std::unique_ptr<WindowOutput> WindowOutput::open(const WindowSettings& settings,
 }
 
 WindowOutput::~WindowOutput() {
-  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
-  if (window_ != nullptr) SDL_DestroyWindow(window_);
-  SDL_Quit();
+  if (texture_ != nullptr) sdl_.DestroyTexture(texture_);
+  if (renderer_ != nullptr) sdl_.DestroyRenderer(renderer_);
+  if (window_ != nullptr) sdl_.DestroyWindow(window_);
+  sdl_.Quit();
 }
 
 // A new texture's contents are undefined: black until the first picture.
 void WindowOutput::clearTexture() {
   void* pixels = nullptr;
   int pitch = 0;
-  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
+  if (sdl_.LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
   std::memset(pixels, 0, static_cast<size_t>(pitch) * kFrameHeight);
-  SDL_UnlockTexture(texture_);
+  sdl_.UnlockTexture(texture_);
 }
 
 void WindowOutput::present(const FrameView& frame) {
@@ -109,26 +112,26 @@ void WindowOutput::present(const FrameView& frame) {
   for (size_t i = 0; i < argb.size(); ++i) argb[i] = 0xFF000000u | frame.rgb[i];
   void* pixels = nullptr;
   int pitch = 0;
-  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
+  if (sdl_.LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
     for (int y = 0; y < kFrameHeight; ++y) {
       auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
       const uint8_t* src = frame.pixels.data() + y * kFrameWidth;
       for (int x = 0; x < kFrameWidth; ++x) row[x] = argb[src[x] & 0x0F];
     }
-    SDL_UnlockTexture(texture_);
+    sdl_.UnlockTexture(texture_);
   }
   redraw();
-  lastPresentMs_ = SDL_GetTicks64();
+  lastPresentMs_ = sdl_.GetTicks64();
 }
 
 void WindowOutput::redraw() {
   int width = 0, height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  sdl_.GetRendererOutputSize(renderer_, &width, &height);
   const SDL_Rect target = fitted(width, height);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-  SDL_RenderPresent(renderer_);
+  sdl_.SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  sdl_.RenderClear(renderer_);
+  sdl_.RenderCopy(renderer_, texture_, nullptr, &target);
+  sdl_.RenderPresent(renderer_);
 }
 
 bool WindowOutput::handle(const SDL_Event& event) {
@@ -153,7 +156,7 @@ bool WindowOutput::handle(const SDL_Event& event) {
 void WindowOutput::fileStarted(std::string_view foundName, const std::string& path) {
   std::string title = "Scenova - " + std::string(foundName);
   if (const auto sauce = readSauce(path); sauce && !sauceCredit(*sauce).empty()) title += " - " + sauceCredit(*sauce);
-  SDL_SetWindowTitle(window_, title.c_str());
+  sdl_.SetWindowTitle(window_, title.c_str());
   hurry_ = false;
   keysBeforeFile_ = keys_.size();
   fileStartUs_ = nowUs();
@@ -164,7 +167,7 @@ void WindowOutput::fileStarted(std::string_view foundName, const std::string& pa
 // run (only here: an Esc read at a wait is that wait's answer). The clock is read every command.
 // At modem speed every command is offered, to be shown as it lands.
 bool WindowOutput::wantsCommandFrame() {
-  const uint64_t now = SDL_GetTicks64();
+  const uint64_t now = sdl_.GetTicks64();
   if (now - lastEventsMs_ >= kEventIntervalMs) {
     lastEventsMs_ = now;
     pollEvents();
@@ -188,7 +191,7 @@ void WindowOutput::noteEscape(const SDL_Event& event) {
 
 void WindowOutput::pollEvents() {
   SDL_Event event;
-  while (SDL_PollEvent(&event)) {
+  while (sdl_.PollEvent(&event)) {
     noteEscape(event);
     if (handle(event)) redraw();
   }
@@ -200,14 +203,14 @@ void WindowOutput::pollEvents() {
 void WindowOutput::waitForModem(const FrameView& frame) {
   const uint64_t due = fileStartUs_ + static_cast<uint64_t>(modemMicros(settings_.clock->bytes(), settings_.baud));
   if (nowUs() >= due) {
-    if (SDL_GetTicks64() - lastPresentMs_ >= kPresentIntervalMs) present(frame);
+    if (sdl_.GetTicks64() - lastPresentMs_ >= kPresentIntervalMs) present(frame);
     return;
   }
   present(frame);
   for (uint64_t now = nowUs(); pacing() && now < due; now = nowUs()) {
     SDL_Event event;
     const int waitMs = static_cast<int>(std::max<uint64_t>(1, (due - now) / 1000));
-    if (SDL_WaitEventTimeout(&event, waitMs) != 0) {
+    if (sdl_.WaitEventTimeout(&event, waitMs) != 0) {
       noteEscape(event);
       if (handle(event)) redraw();
     }
@@ -237,8 +240,8 @@ void WindowOutput::waitingForKey(const FrameView& frame) { present(frame); }
 // Window coordinates to the screen's pixels through the fitted picture's rectangle.
 bool WindowOutput::mouseAt(int windowX, int windowY, MousePoint* at) const {
   int outW = 0, outH = 0, winW = 0, winH = 0;
-  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-  SDL_GetWindowSize(window_, &winW, &winH);
+  sdl_.GetRendererOutputSize(renderer_, &outW, &outH);
+  sdl_.GetWindowSize(window_, &winW, &winH);
   if (winW <= 0 || winH <= 0) return false;
   const SDL_Rect target = fitted(outW, outH);
   const int x = windowX * outW / winW - target.x, y = windowY * outH / winH - target.y;
@@ -261,7 +264,7 @@ int WindowOutput::readKey() {
     }
     if (closed_) return kKeysClosed;
     SDL_Event event;
-    if (SDL_WaitEvent(&event) == 0) return kKeysClosed;  // the event system failed: leave
+    if (sdl_.WaitEvent(&event) == 0) return kKeysClosed;  // the event system failed: leave
     if (handle(event)) redraw();
   }
 }

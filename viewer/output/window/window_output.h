@@ -1,8 +1,7 @@
-// The window output (SDL2): the 640 x 350 screen shown at a 4:3 aspect, as the EGA monitor showed
+// The window output (SDL2, loaded when first opened): the 640 x 350 screen shown at a 4:3 aspect, as the EGA monitor showed
 // it, scaled to fit a resizable window. Keys typed while a script draws wait in a buffer of their own.
 #pragma once
 
-#include <SDL.h>
 
 #include <cstdint>
 #include <deque>
@@ -13,6 +12,7 @@
 #include "viewer/output/frame_sink.h"
 #include "viewer/output/key_source.h"
 #include "viewer/output/modem/counting_source.h"
+#include "viewer/output/window/sdl_library.h"
 
 namespace scenova {
 
@@ -43,7 +43,7 @@ class WindowOutput final : public FrameSink, public KeySource {
   MousePoint mousePoint() const override { return mousePoint_; }
 
  private:
-  explicit WindowOutput(const WindowSettings& settings) : settings_(settings) {}
+  WindowOutput(const WindowSettings& settings, const SdlLibrary& sdl) : sdl_(sdl), settings_(settings) {}
   bool pacing() const { return settings_.baud > 0 && !hurry_ && !stopRequested(); }
   void waitForModem(const FrameView& frame);
   void pollEvents();
@@ -54,6 +54,7 @@ class WindowOutput final : public FrameSink, public KeySource {
   void redraw();                        // the last uploaded picture, scaled to the window
   bool handle(const SDL_Event& event);  // true when the window must be drawn again
 
+  const SdlLibrary& sdl_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
