@@ -18,11 +18,10 @@ std::string upperCased(std::string name) {
 
 }  // namespace
 
-void FolderListings::read(const fs::path& folder, Listing& listing) {
+void FolderListings::read(const fs::path& onDisk, Listing& listing) {
   listing.byUpperName.clear();
   std::error_code ec;
-  for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end;
-       it.increment(ec)) {
+  for (fs::directory_iterator it(onDisk, ec), end; !ec && it != end; it.increment(ec)) {
     std::string name = it->path().filename().string();
     auto [kept, fresh] = listing.byUpperName.try_emplace(upperCased(name), name);
     // The first name in byte order, so that the choice does not depend on the listing's order.
@@ -31,23 +30,21 @@ void FolderListings::read(const fs::path& folder, Listing& listing) {
 }
 
 const std::string* FolderListings::find(const fs::path& folder, const std::string& name) {
+  const fs::path onDisk = folder.empty() ? fs::path(".") : folder;
   std::error_code ec;
-  const fs::file_time_type stamp = fs::last_write_time(folder.empty() ? fs::path(".") : folder, ec);
+  const fs::file_time_type stamp = fs::last_write_time(onDisk, ec);
   Listing* listing = &uncached_;
   if (ec) {
-    read(folder, uncached_);
+    read(onDisk, uncached_);
   } else {
-    auto found = folders_.find(folder);
-    if (found == folders_.end()) {
-      if (folders_.size() >= kMaxFolders) folders_.clear();
-      found = folders_.emplace(folder, Listing{}).first;
-      read(folder, found->second);
-      found->second.stamp = stamp;
-    } else if (found->second.stamp != stamp) {
-      read(folder, found->second);
-      found->second.stamp = stamp;
+    if (folders_.size() >= kMaxFolders && !folders_.contains(folder)) folders_.clear();
+    auto [kept, fresh] = folders_.try_emplace(folder);
+    // The time is taken before the folder is read: a change while reading is seen next time.
+    if (fresh || kept->second.stamp != stamp) {
+      read(onDisk, kept->second);
+      kept->second.stamp = stamp;
     }
-    listing = &found->second;
+    listing = &kept->second;
   }
   const auto entry = listing->byUpperName.find(upperCased(name));
   return entry == listing->byUpperName.end() ? nullptr : &entry->second;

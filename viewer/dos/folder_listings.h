@@ -26,7 +26,7 @@ class FolderListings {
   // Scripts name any number of folders: past this many, the kept ones are dropped.
   static constexpr std::size_t kMaxFolders = 64;
 
-  static void read(const std::filesystem::path& folder, Listing& listing);
+  static void read(const std::filesystem::path& onDisk, Listing& listing);
 
   std::map<std::filesystem::path, Listing> folders_;
   Listing uncached_;  // a folder without a readable time
