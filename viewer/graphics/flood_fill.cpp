@@ -86,7 +86,7 @@ class RegionFinder {
     while (searchLeft && left > clip_.left && p[left - 1] != border_) --left;
     const void* stop = std::memchr(p + x, border_, static_cast<std::size_t>(clip_.right - x + 1));
     const int right = stop ? static_cast<int>(static_cast<const uint8_t*>(stop) - p) - 1 : clip_.right;
-    return {static_cast<int16_t>(y), static_cast<int16_t>(left), static_cast<int16_t>(right), 0, 0, -1};
+    return {y, left, right, 0, 0, -1};
   }
 
   // Marks the run as listed, paints it and queues it. Painting at once is safe: later searches
@@ -175,7 +175,7 @@ class RegionFinder {
       }
       // Past the first column, a run not listed starts just after a border pixel.
       Run r = runAt(x, y, x == from);
-      r.parentDir = static_cast<int16_t>(parent.y - y);
+      r.parentDir = parent.y - y;
       r.parentLeft = parent.left;
       r.parentRight = parent.right;
       if (paint_.paintsOneColour() && paint_.shows(screen_, y, r.left, r.right)) {
