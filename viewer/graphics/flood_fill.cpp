@@ -60,16 +60,8 @@ class RegionFinder {
       // The clip's outermost columns never lead into the rows above and below (as the classic
       // library did: a gap in a border at the screen's side edge lets no fill through).
       const int from = std::max<int>(r.left, clip_.left + 1), to = std::min<int>(r.right, clip_.right - 1);
-      for (int dir = -1; dir <= 1; dir += 2) {
-        const int y2 = r.y + dir;
-        if (y2 < clip_.top || y2 > clip_.bottom) continue;
-        if (dir == r.parentDir && !kRelists) {
-          scanRow(y2, from, std::min(to, r.parentLeft - 1), r);
-          scanRow(y2, std::max(from, r.parentRight + 1), to, r);
-        } else {
-          scanRow(y2, from, to, r);
-        }
-      }
+      if (r.y > clip_.top) scanNeighbour(r, -1, from, to);
+      if (r.y < clip_.bottom) scanNeighbour(r, 1, from, to);
     }
   }
 
@@ -152,6 +144,17 @@ class RegionFinder {
       if (free) return static_cast<int>(word * 64 + static_cast<unsigned>(__builtin_ctzll(free)));
       if (++word >= kWords) return kScreenWidth;
       free = ~bits[word];
+    }
+  }
+
+  // Scans the row above (dir -1) or below (+1) the run, which lies inside the clip, over columns
+  // from..to; under its parent only where the parent did not reach.
+  [[gnu::always_inline]] void scanNeighbour(const Run& r, int dir, int from, int to) {
+    if (dir == r.parentDir && !kRelists) {
+      scanRow(r.y + dir, from, std::min(to, r.parentLeft - 1), r);
+      scanRow(r.y + dir, std::max(from, r.parentRight + 1), to, r);
+    } else {
+      scanRow(r.y + dir, from, to, r);
     }
   }
 
