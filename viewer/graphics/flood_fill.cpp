@@ -25,6 +25,9 @@ namespace {
 
 using Run = FillRun;
 
+// A load the compiler keeps as it is, not merged with its neighbours into a wider one.
+[[gnu::always_inline]] inline int loadInt(const int* p) { return *static_cast<const volatile int*>(p); }
+
 constexpr std::size_t kWorkListRuns = 1024;
 constexpr int16_t kRelisted = 2;  // the parentDir of a piece listed again: dropped when its turn comes
 
@@ -54,8 +57,7 @@ class RegionFinder {
   void fill(int x, int y) {
     list(runAt(x, y, true));
     while (!runs_.empty() && !full_) {  // last in, first out: the fill sweeps on in one direction
-      const Run r = runs_.back();
-      runs_.pop_back();
+      const Run r = popRun();
       if (r.parentDir == kRelisted) continue;
       // The clip's outermost columns never lead into the rows above and below (as the classic
       // library did: a gap in a border at the screen's side edge lets no fill through).
@@ -88,6 +90,22 @@ class RegionFinder {
     mark(r);
     paint_.fill(screen_, r.y, r.left, r.right);
     push(r);
+  }
+
+  // The run last queued, taken off the list. Read a field at a time, as push wrote it: one wide
+  // load over the fields' separate stores cannot be served from the stores still on their way to
+  // memory, and stalled the processor at every run.
+  [[gnu::always_inline]] Run popRun() {
+    const Run* top = &runs_.back();
+    Run r;
+    r.y = loadInt(&top->y);
+    r.left = loadInt(&top->left);
+    r.right = loadInt(&top->right);
+    r.parentDir = loadInt(&top->parentDir);
+    r.parentLeft = loadInt(&top->parentLeft);
+    r.parentRight = loadInt(&top->parentRight);
+    runs_.pop_back();
+    return r;
   }
 
   // Queues a run, or ends the fill when the work list is full.
