@@ -168,6 +168,34 @@ TEST_F(DeviceImages, BlocksShorterThanTheirHeaderDrawNothing) {
   EXPECT_EQ(device_test::countColor(device, 9), 5);
 }
 
+// The block getimage took last is put from the pixels it kept: the same pixels as a block met
+// afresh (device b forgets it by taking another), for each operation and a width cutting the groups
+// of eight either way; and a kept block changed since is put as it now reads.
+TEST(DeviceImagesKept, PutTheSameAsABlockMetAfresh) {
+  const int16_t ops[] = {bgi::OP_COPY, bgi::OP_XOR, bgi::OP_OR, bgi::OP_AND, bgi::OP_NOT, 7};
+  for (const int16_t width : {1, 8, 13, 40}) {
+    for (const int16_t op : ops) {
+      bgi::BgiDevice a, b;
+      for (bgi::BgiDevice* d : {&a, &b}) {
+        device_test::start(*d);
+        for (int y = 0; y < 12; ++y)
+          for (int x = 0; x < 60; ++x) d->putpixel(x, y, (x * 5 + y * 3 + x * y) % 16);
+      }
+      std::vector<uint8_t> block(a.imagesize(0, 0, width - 1, 5));
+      a.getimage(0, 0, width - 1, 5, block);
+      b.getimage(0, 0, width - 1, 5, block);
+      std::vector<uint8_t> other(b.imagesize(0, 0, 3, 3));
+      b.getimage(0, 0, 3, 3, other);
+      a.putimage(3, 4, block, op);
+      b.putimage(3, 4, block, op);
+      block[5] ^= 0x5A;
+      a.putimage(20, 2, block, op);
+      b.putimage(20, 2, block, op);
+      ASSERT_EQ(a.framebuffer().pixels, b.framebuffer().pixels) << "width " << width << " op " << op;
+    }
+  }
+}
+
 TEST_F(DeviceImages, GetimageNeverWritesPastTheBlock) {
   std::vector<uint8_t> small(10, 0x55);
   device.getimage(0, 0, 9, 4, std::span<uint8_t>(small).first(6));

@@ -216,6 +216,35 @@ TEST_F(DeviceText, BitmapFontIsNotClippedToTheViewportWhenClippingIsOff) {
   EXPECT_EQ(inkBox(device), (Box{136, 100, 142, 106}));
 }
 
+// A stroked text cut by each edge of a viewport shows, inside it, exactly the pixels of the whole
+// text drawn at the same place, and none outside: thin and heavy fonts, glyphs whole and cut.
+TEST_F(DeviceText, StrokedTextCutByEachViewportEdgeKeepsItsPixels) {
+  for (const int16_t font : {bgi::SANS_SERIF_FONT, bgi::BOLD_FONT}) {
+    bgi::BgiDevice whole;
+    device_text_test::start(whole);
+    whole.settextstyle(font, bgi::HORIZ_DIR, 5);
+    whole.outtextxy(200, 150, "HOW");
+    const Box ink = inkBox(whole);
+    const int midX = (ink.left + ink.right) / 2 + 1, midY = (ink.top + ink.bottom) / 2 + 1;
+    const Box viewports[] = {{midX, 0, 639, 349}, {0, 0, midX, 349}, {0, midY, 639, 349}, {0, 0, 639, midY}};
+    for (const Box& v : viewports) {
+      bgi::BgiDevice cut;
+      device_text_test::start(cut);
+      cut.settextstyle(font, bgi::HORIZ_DIR, 5);
+      cut.setviewport(static_cast<int16_t>(v.left), static_cast<int16_t>(v.top), static_cast<int16_t>(v.right),
+                      static_cast<int16_t>(v.bottom), 1);
+      cut.outtextxy(static_cast<int16_t>(200 - v.left), static_cast<int16_t>(150 - v.top), "HOW");
+      for (int y = 0; y < bgi::kScreenHeight; ++y) {
+        for (int x = 0; x < bgi::kScreenWidth; ++x) {
+          const bool inside = x >= v.left && x <= v.right && y >= v.top && y <= v.bottom;
+          ASSERT_EQ(cut.framebuffer().at(x, y), inside ? whole.framebuffer().at(x, y) : 0)
+              << "font " << font << " viewport " << v.left << "," << v.top << " at " << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(DeviceText, StrokedFontsAreClippedPerPixel) {
   device.settextstyle(bgi::SANS_SERIF_FONT, bgi::HORIZ_DIR, 6);
   device.outtextxy(100, 100, "HHH");

@@ -9,6 +9,7 @@
 #include "viewer/graphics/flood_fill_memory.h"
 #include "viewer/graphics/framebuffer.h"
 #include "viewer/graphics/graphics_device.h"
+#include "viewer/graphics/last_image.h"
 #include "viewer/graphics/placed_glyphs.h"
 #include "viewer/graphics/stroke_joins.h"
 
@@ -109,6 +110,9 @@ class BgiDevice final : public GraphicsDevice {
   void drawBitmapText(int x, int y, std::string_view text);
   void drawStrokedText(const StrokeFont& font, int x, int y, std::string_view text);
 
+  // Image helper (images.cpp). Absolute coordinates.
+  void keepImage(int ax0, int ay0, int width, int height, std::span<const uint8_t> block);
+
   DeviceState state_;
   Framebuffer screen_;
   std::array<const StrokeFont*, kStrokedFontCount + 1> fonts_{};  // index = font number
@@ -116,6 +120,7 @@ class BgiDevice final : public GraphicsDevice {
   FloodFillMemory fillMemory_;
   StrokeJoinCache strokeJoins_;
   PlacedGlyphCache placedGlyphs_;
+  LastImage lastImage_;
 };
 
 }  // namespace bgi

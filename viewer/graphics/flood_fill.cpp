@@ -25,6 +25,9 @@ namespace {
 
 using Run = FillRun;
 
+// A load the compiler keeps as it is, not merged with its neighbours into a wider one.
+[[gnu::always_inline]] inline int loadInt(const int* p) { return *static_cast<const volatile int*>(p); }
+
 constexpr std::size_t kWorkListRuns = 1024;
 constexpr int16_t kRelisted = 2;  // the parentDir of a piece listed again: dropped when its turn comes
 
@@ -54,22 +57,13 @@ class RegionFinder {
   void fill(int x, int y) {
     list(runAt(x, y, true));
     while (!runs_.empty() && !full_) {  // last in, first out: the fill sweeps on in one direction
-      const Run r = runs_.back();
-      runs_.pop_back();
+      const Run r = popRun();
       if (r.parentDir == kRelisted) continue;
       // The clip's outermost columns never lead into the rows above and below (as the classic
       // library did: a gap in a border at the screen's side edge lets no fill through).
       const int from = std::max<int>(r.left, clip_.left + 1), to = std::min<int>(r.right, clip_.right - 1);
-      for (int dir = -1; dir <= 1; dir += 2) {
-        const int y2 = r.y + dir;
-        if (y2 < clip_.top || y2 > clip_.bottom) continue;
-        if (dir == r.parentDir && !kRelists) {
-          scanRow(y2, from, std::min(to, r.parentLeft - 1), r);
-          scanRow(y2, std::max(from, r.parentRight + 1), to, r);
-        } else {
-          scanRow(y2, from, to, r);
-        }
-      }
+      if (r.y > clip_.top) scanNeighbour(r, -1, from, to);
+      if (r.y < clip_.bottom) scanNeighbour(r, 1, from, to);
     }
   }
 
@@ -86,7 +80,7 @@ class RegionFinder {
     while (searchLeft && left > clip_.left && p[left - 1] != border_) --left;
     const void* stop = std::memchr(p + x, border_, static_cast<std::size_t>(clip_.right - x + 1));
     const int right = stop ? static_cast<int>(static_cast<const uint8_t*>(stop) - p) - 1 : clip_.right;
-    return {static_cast<int16_t>(y), static_cast<int16_t>(left), static_cast<int16_t>(right), 0, 0, -1};
+    return {y, left, right, 0, 0, -1};
   }
 
   // Marks the run as listed, paints it and queues it. Painting at once is safe: later searches
@@ -96,6 +90,22 @@ class RegionFinder {
     mark(r);
     paint_.fill(screen_, r.y, r.left, r.right);
     push(r);
+  }
+
+  // The run last queued, taken off the list. Read a field at a time, as push wrote it: one wide
+  // load over the fields' separate stores cannot be served from the stores still on their way to
+  // memory, and stalled the processor at every run.
+  [[gnu::always_inline]] Run popRun() {
+    const Run* top = &runs_.back();
+    Run r;
+    r.y = loadInt(&top->y);
+    r.left = loadInt(&top->left);
+    r.right = loadInt(&top->right);
+    r.parentDir = loadInt(&top->parentDir);
+    r.parentLeft = loadInt(&top->parentLeft);
+    r.parentRight = loadInt(&top->parentRight);
+    runs_.pop_back();
+    return r;
   }
 
   // Queues a run, or ends the fill when the work list is full.
@@ -155,6 +165,17 @@ class RegionFinder {
     }
   }
 
+  // Scans the row above (dir -1) or below (+1) the run, which lies inside the clip, over columns
+  // from..to; under its parent only where the parent did not reach.
+  [[gnu::always_inline]] void scanNeighbour(const Run& r, int dir, int from, int to) {
+    if (dir == r.parentDir && !kRelists) {
+      scanRow(r.y + dir, from, std::min(to, r.parentLeft - 1), r);
+      scanRow(r.y + dir, std::max(from, r.parentRight + 1), to, r);
+    } else {
+      scanRow(r.y + dir, from, to, r);
+    }
+  }
+
   // Lists every run of row y that touches columns from..to and is not listed yet (and, for a fill
   // that relists pieces, every piece of the listed ones again).
   [[gnu::always_inline]] void scanRow(int y, int from, int to, const Run& parent) {
@@ -175,7 +196,7 @@ class RegionFinder {
       }
       // Past the first column, a run not listed starts just after a border pixel.
       Run r = runAt(x, y, x == from);
-      r.parentDir = static_cast<int16_t>(parent.y - y);
+      r.parentDir = parent.y - y;
       r.parentLeft = parent.left;
       r.parentRight = parent.right;
       if (paint_.paintsOneColour() && paint_.shows(screen_, y, r.left, r.right)) {

@@ -9,11 +9,12 @@ namespace bgi {
 
 // A run of the fill, and the run of the neighbouring row it was found from (none for the seed's
 // run): the part of that row under the parent is known to be listed and is not scanned again.
-// Screen coordinates fit 16 bits, which halves the stack's memory traffic.
+// Plain ints: with 16-bit fields each push and pop spent more on widening and packing them than
+// the halved memory traffic saved (the list holds at most 1,024 runs).
 struct FillRun {
-  int16_t y, left, right;
-  int16_t parentDir;  // -1: found from the row above, +1: from the row below, 0: none
-  int16_t parentLeft, parentRight;
+  int y, left, right;
+  int parentDir;  // -1: found from the row above, +1: from the row below, 0: none
+  int parentLeft, parentRight;
 };
 
 struct FloodFillMemory {

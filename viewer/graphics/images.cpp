@@ -4,9 +4,9 @@
 // Both copies work eight pixels at a time: one strip byte per plane against one 64-bit word of
 // eight screen bytes (see pixel_word.h); getimage takes sixteen at a time where SSE2 is there.
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -39,27 +39,20 @@ uint64_t readGroup(const Framebuffer& screen, int x, int y, int n) {
 }
 
 #if defined(__SSE2__)
-// A byte with its bits in the other order: the movemask below puts the leftmost pixel in bit 0,
-// the strips want it in bit 7.
-constexpr std::array<uint8_t, 256> kReversedBits = [] {
-  std::array<uint8_t, 256> table{};
-  for (int b = 0; b < 256; ++b)
-    for (int i = 0; i < 8; ++i)
-      if (b & (1 << i)) table[b] |= static_cast<uint8_t>(0x80 >> i);
-  return table;
-}();
-
-// Two strip bytes a plane at once from 16 pixels: each colour bit shifted to the top of its byte
-// and gathered with one movemask.
+// Two strip bytes a plane at once from 16 pixels: each group of eight reversed, so that its
+// leftmost pixel lands in bit 7 as the strips want, then each colour bit shifted to the top of its
+// byte and gathered with one movemask.
 inline void planeBytes16(const uint8_t* pixels, uint8_t* out, int stripBytes) {
-  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
+  __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
+  v = _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, _MM_SHUFFLE(0, 1, 2, 3)), _MM_SHUFFLE(0, 1, 2, 3));
+  v = _mm_or_si128(_mm_slli_epi16(v, 8), _mm_srli_epi16(v, 8));
   const unsigned masks[4] = {static_cast<unsigned>(_mm_movemask_epi8(_mm_slli_epi64(v, 4))),
                              static_cast<unsigned>(_mm_movemask_epi8(_mm_slli_epi64(v, 5))),
                              static_cast<unsigned>(_mm_movemask_epi8(_mm_slli_epi64(v, 6))),
                              static_cast<unsigned>(_mm_movemask_epi8(_mm_slli_epi64(v, 7)))};
   for (int plane = 0; plane < 4; ++plane) {
-    out[plane * stripBytes] = kReversedBits[masks[plane] & 0xFF];
-    out[plane * stripBytes + 1] = kReversedBits[masks[plane] >> 8];
+    out[plane * stripBytes] = static_cast<uint8_t>(masks[plane]);
+    out[plane * stripBytes + 1] = static_cast<uint8_t>(masks[plane] >> 8);
   }
 }
 #endif
@@ -97,6 +90,36 @@ void putRows(Framebuffer& screen, int ax0, int ay0, int width, int rows, const u
   }
 }
 
+// The rows of a block kept as pixels (see LastImage) onto the screen, every pixel on it.
+template <typename Combine>
+void putPixelRows(Framebuffer& screen, int ax0, int ay0, int width, int rows, const uint8_t* pixels,
+                  Combine combine) {
+  for (int r = 0; r < rows; ++r, pixels += width) {
+    uint8_t* dst = &screen.pixels[static_cast<std::size_t>(ay0 + r) * kScreenWidth + ax0];
+    int x = 0;
+    for (; x + 8 <= width; x += 8) storePixelWord(dst + x, combine(loadPixelWord(dst + x), loadPixelWord(pixels + x)));
+    if (x < width) {
+      const int n = width - x;
+      storePixels(dst + x, n, combine(loadPixels(dst + x, n), loadPixels(pixels + x, n)));
+    }
+  }
+}
+
+// Calls put(combine) with the operation's combine(dst, src) on whole words; an operation other
+// than the five draws as a copy.
+template <typename Put>
+void withOperation(int16_t op, Put&& put) {
+  switch (op) {
+    case OP_XOR: put([](uint64_t d, uint64_t s) { return d ^ s; }); break;
+    case OP_OR: put([](uint64_t d, uint64_t s) { return d | s; }); break;
+    case OP_AND: put([](uint64_t d, uint64_t s) { return d & s; }); break;
+    case OP_NOT: put([](uint64_t, uint64_t s) { return ~s & kLowNibbles; }); break;
+    default: put([](uint64_t, uint64_t s) { return s; }); break;
+  }
+}
+
+bool isCopy(int16_t op) { return op != OP_XOR && op != OP_OR && op != OP_AND && op != OP_NOT; }
+
 }  // namespace
 
 uint16_t BgiDevice::imagesize(int16_t left, int16_t top, int16_t right, int16_t bottom) const {
@@ -128,6 +151,22 @@ void BgiDevice::getimage(int16_t left, int16_t top, int16_t right, int16_t botto
       out[3 * stripBytes + g] = planeByte(pixels, 0);
     }
   }
+  keepImage(ax0, ay0, width, height, block.first(blockBytes(width, height)));
+}
+
+// Keeps a block whose every pixel came from the screen, with those pixels.
+void BgiDevice::keepImage(int ax0, int ay0, int width, int height, std::span<const uint8_t> block) {
+  if (ax0 < 0 || ay0 < 0 || ax0 + width - 1 > kMaxX || ay0 + height - 1 > kMaxY) return;
+  lastImage_.block.assign(block.begin(), block.end());
+  const auto size = static_cast<std::size_t>(width) * height;
+  if (lastImage_.pixels.size() < size) lastImage_.pixels.resize(size);  // grown only: no zeros written each time
+  uint8_t* out = lastImage_.pixels.data();
+  for (int r = 0; r < height; ++r, out += width) {
+    const uint8_t* row = &screen_.pixels[static_cast<std::size_t>(ay0 + r) * kScreenWidth + ax0];
+    int x = 0;
+    for (; x + 8 <= width; x += 8) storePixelWord(out + x, loadPixelWord(row + x) & kLowNibbles);
+    for (; x < width; ++x) out[x] = row[x] & 0x0F;
+  }
 }
 
 // Top-left corner relative to the viewport. Nothing is drawn when the block would cross the
@@ -140,16 +179,19 @@ void BgiDevice::putimage(int16_t left, int16_t top, std::span<const uint8_t> blo
   const int ax0 = absX(left), ay0 = absY(top);
   if (ax0 < 0 || ay0 < 0 || ax0 + width - 1 > kMaxX) return;
   const int rows = std::min(height, kMaxY - ay0 + 1);
-  const uint8_t* strips = block.data() + kHeaderBytes;
-  switch (op) {
-    case OP_XOR: putRows(screen_, ax0, ay0, width, rows, strips, [](uint64_t d, uint64_t s) { return d ^ s; }); break;
-    case OP_OR: putRows(screen_, ax0, ay0, width, rows, strips, [](uint64_t d, uint64_t s) { return d | s; }); break;
-    case OP_AND: putRows(screen_, ax0, ay0, width, rows, strips, [](uint64_t d, uint64_t s) { return d & s; }); break;
-    case OP_NOT:
-      putRows(screen_, ax0, ay0, width, rows, strips, [](uint64_t, uint64_t s) { return ~s & kLowNibbles; });
-      break;
-    default: putRows(screen_, ax0, ay0, width, rows, strips, [](uint64_t, uint64_t s) { return s; }); break;
+  if (const uint8_t* pixels = lastImage_.pixelsOf(block, blockBytes(width, height))) {
+    if (isCopy(op)) {
+      for (int r = 0; r < rows; ++r) {
+        std::memcpy(&screen_.pixels[static_cast<std::size_t>(ay0 + r) * kScreenWidth + ax0],
+                    pixels + static_cast<std::size_t>(r) * width, static_cast<std::size_t>(width));
+      }
+    } else {
+      withOperation(op, [&](auto combine) { putPixelRows(screen_, ax0, ay0, width, rows, pixels, combine); });
+    }
+    return;
   }
+  const uint8_t* strips = block.data() + kHeaderBytes;
+  withOperation(op, [&](auto combine) { putRows(screen_, ax0, ay0, width, rows, strips, combine); });
 }
 
 }  // namespace bgi

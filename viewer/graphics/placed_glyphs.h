@@ -1,15 +1,17 @@
-// Stroked glyphs as placed at one size and direction, as lines from where the glyph's cell starts:
-// a thin glyph's strokes and joins, a heavy glyph's outline pixels. Placing the points, searching
-// where each join lands and outlining heavy strokes cost more than drawing the result, and a
-// picture draws the same few glyphs at the same size again and again.
+// Stroked glyphs as placed at one size and direction: the pixels they light, from where the glyph's
+// cell starts. Placing the points, searching where each join lands, outlining heavy strokes and
+// walking the lines cost more than lighting the pixels, and a picture draws the same few glyphs at
+// the same size again and again.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
 #include <vector>
 
+#include "viewer/graphics/bgi_types.h"
 #include "viewer/graphics/fonts/builtin_fonts.h"
 
 namespace bgi {
@@ -19,7 +21,46 @@ struct GlyphLine {
   int x1, y1, x2, y2;
 };
 
-// At most kEntries placed glyphs and kLines lines; when full it starts again empty, so a script of
+// A pixel in pixels from the point where the glyph's cell starts.
+struct GlyphPixel {
+  int16_t x, y;
+};
+
+// The pixels of a placed glyph, each once, with their box and their offsets in the screen's bytes
+// (y * kScreenWidth + x): where the box lies inside the clip rectangle, each pixel is one store.
+struct PlacedGlyph {
+  std::vector<GlyphPixel> pixels;
+  std::vector<int32_t> offsets;
+  int left = 0, top = 0, right = -1, bottom = -1;  // empty when right < left
+
+  // Works out the box, drops the pixels listed twice (where strokes meet) and works out the offsets.
+  void finish() {
+    if (pixels.empty()) return;
+    left = right = pixels[0].x;
+    top = bottom = pixels[0].y;
+    for (const GlyphPixel& p : pixels) {
+      left = std::min<int>(left, p.x);
+      right = std::max<int>(right, p.x);
+      top = std::min<int>(top, p.y);
+      bottom = std::max<int>(bottom, p.y);
+    }
+    const int width = right - left + 1;
+    std::vector<uint8_t> seen(static_cast<std::size_t>(width) * (bottom - top + 1), 0);
+    std::size_t kept = 0;
+    offsets.clear();
+    offsets.reserve(pixels.size());
+    for (const GlyphPixel& p : pixels) {
+      uint8_t& s = seen[static_cast<std::size_t>(p.y - top) * width + (p.x - left)];
+      if (s) continue;
+      s = 1;
+      pixels[kept++] = p;
+      offsets.push_back(int32_t{p.y} * kScreenWidth + p.x);
+    }
+    pixels.resize(kept);
+  }
+};
+
+// At most kEntries placed glyphs and kPixels pixels; when full it starts again empty, so a script of
 // every size and glyph keeps the memory small (2 MB at most).
 class PlacedGlyphCache {
  public:
@@ -32,22 +73,22 @@ class PlacedGlyphCache {
   };
 
   template <typename Place>
-  const std::vector<GlyphLine>& of(const Key& key, Place&& place) {
-    auto found = lines_.find(key);
-    if (found != lines_.end()) return found->second;
-    if (lines_.size() >= kEntries || stored_ >= kLines) clear();
-    std::vector<GlyphLine>& placed = lines_[key];
+  const PlacedGlyph& of(const Key& key, Place&& place) {
+    auto found = glyphs_.find(key);
+    if (found != glyphs_.end()) return found->second;
+    if (glyphs_.size() >= kEntries || stored_ >= kPixels) clear();
+    PlacedGlyph& placed = glyphs_[key];
     place(placed);
-    stored_ += placed.size();
+    stored_ += placed.pixels.size();
     return placed;
   }
   void clear() {
-    lines_.clear();
+    glyphs_.clear();
     stored_ = 0;
   }
 
  private:
-  static constexpr std::size_t kEntries = 4096, kLines = 1 << 17;
+  static constexpr std::size_t kEntries = 4096, kPixels = 1 << 18;
   std::size_t stored_ = 0;
   struct Hash {
     std::size_t operator()(const Key& k) const {
@@ -55,7 +96,7 @@ class PlacedGlyphCache {
       return h ^ (static_cast<std::size_t>(k.size) << 1 | (k.vertical ? 1u : 0u)) * 0x9E3779B97F4A7C15ull;
     }
   };
-  std::unordered_map<Key, std::vector<GlyphLine>, Hash> lines_;
+  std::unordered_map<Key, PlacedGlyph, Hash> glyphs_;
 };
 
 }  // namespace bgi

@@ -1,8 +1,9 @@
 // Stroked text: each glyph's Hershey strokes scaled to the character size and drawn as thin
 // lines in the current colour (copy mode, whatever the line style and thickness), clipped per pixel.
 #include <algorithm>
-#include <cstdlib>
+#include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "viewer/graphics/bgi_device.h"
@@ -347,14 +348,30 @@ void BgiDevice::drawStrokedText(const StrokeFont& font, int x, int y, std::strin
     if (vertical ? place.y(alongLow, 0) < clip.top : place.x(alongLow, 0) > clip.right) break;
     if (vertical ? place.y(alongHigh, 0) > clip.bottom : place.x(alongHigh, 0) < clip.left) continue;
     const int origin = glyphCell(font, *glyph, c).origin;
-    // Every point moves with the cell's start alone (Bresenham's lines too), so a glyph is placed
-    // once at each size and direction.
+    // Every point moves with the cell's start alone (Bresenham's lines too), so a glyph's pixels
+    // are found once at each size and direction.
     const PlacedGlyphCache::Key key{&font, glyph, std::clamp<int>(state_.text.charsize, 0, 10), vertical};
-    const std::vector<GlyphLine>& lines = placedGlyphs_.of(key, [&](std::vector<GlyphLine>& placed) {
-      placeGlyph(font, *glyph, c, origin, scale, vertical, radius, strokeJoins_, placed);
+    const PlacedGlyph& placed = placedGlyphs_.of(key, [&](PlacedGlyph& pixels) {
+      std::vector<GlyphLine> lines;
+      placeGlyph(font, *glyph, c, origin, scale, vertical, radius, strokeJoins_, lines);
+      pixels.pixels.reserve(lines.size() * 4);
+      for (const GlyphLine& l : lines) {
+        rasterLine(l.x1, l.y1, l.x2, l.y2, [&pixels](int px, int py) {
+          pixels.pixels.push_back({static_cast<int16_t>(px), static_cast<int16_t>(py)});
+        });
+      }
+      pixels.finish();
     });
     const int cellX = place.x(start, 0), cellY = place.y(start, 0);
-    for (const GlyphLine& l : lines) rasterLine(cellX + l.x1, cellY + l.y1, cellX + l.x2, cellY + l.y2, plot);
+    if (cellX + placed.left >= clip.left && cellX + placed.right <= clip.right && cellY + placed.top >= clip.top &&
+        cellY + placed.bottom <= clip.bottom) {
+      // Inside the clip rectangle, which lies on the screen: every pixel is.
+      uint8_t* const pixels = screen_.pixels.data();
+      const std::ptrdiff_t cell = std::ptrdiff_t{absY(cellY)} * kScreenWidth + absX(cellX);
+      for (const int32_t offset : placed.offsets) pixels[cell + offset] = color;
+    } else {
+      for (const GlyphPixel& p : placed.pixels) plot(cellX + p.x, cellY + p.y);
+    }
   }
 }
 
