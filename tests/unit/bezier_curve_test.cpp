@@ -86,6 +86,22 @@ TEST(CurveCount, LargerCountsDrawTheCurveAtTheCap) {
   EXPECT_EQ(large.calls, cap.calls);
 }
 
+// The points are worked out in batches before they are drawn: every step, on both sides of a
+// batch's end, is still the curve's own point in order.
+TEST(CurveCount, EveryStepIsTheCurvesPointInOrder) {
+  const scenova::CurvePoints wave{10, 10, 20, 50, 70, 5, 90, 40};
+  for (const uint16_t n : {63, 64, 65, 128, 129, 1000}) {
+    testing_support::RecordingDevice device;
+    scenova::drawCurve(device, wave, n);
+    ASSERT_EQ(device.calls.size(), n + 1u) << n;
+    for (uint32_t k = 1; k <= n; ++k) {
+      int16_t x = 0, y = 0;
+      scenova::curvePointAt(wave, k, n, x, y);
+      ASSERT_EQ(device.calls[k], "lineto(" + std::to_string(x) + "," + std::to_string(y) + ")") << n << " " << k;
+    }
+  }
+}
+
 // Text drawn next at the current position starts where the curve ended.
 TEST(Curve, LeavesTheCurrentPositionAtTheFourthPoint) {
   commands_test::CommandHarness h;

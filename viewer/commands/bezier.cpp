@@ -3,6 +3,7 @@
 #include "viewer/commands/bezier.h"
 
 #include <algorithm>
+#include <array>
 
 #include "viewer/commands/meganum.h"
 
@@ -28,13 +29,17 @@ void curvePointAt(const CurvePoints& c, uint32_t k, uint32_t n, int16_t& x, int1
   y = toPixel(cubic(t, c.y1, c.y2, c.y3, c.y4));
 }
 
+// The points are worked out a batch at a time before any is drawn: each needs a division whose
+// latency, between two line calls, would stall every step; in a batch they overlap.
 void drawCurve(bgi::GraphicsDevice& device, const CurvePoints& c, uint16_t segments) {
   const uint32_t n = std::clamp<uint32_t>(segments, 1, kMaxCurveSegments);
   device.moveto(static_cast<int16_t>(c.x1), static_cast<int16_t>(c.y1));
-  for (uint32_t k = 1; k <= n; ++k) {
-    int16_t x = 0, y = 0;
-    curvePointAt(c, k, n, x, y);
-    device.lineto(x, y);
+  constexpr uint32_t kBatch = 64;
+  std::array<int16_t, kBatch> xs{}, ys{};
+  for (uint32_t first = 1; first <= n; first += kBatch) {
+    const uint32_t count = std::min(kBatch, n - first + 1);
+    for (uint32_t i = 0; i < count; ++i) curvePointAt(c, first + i, n, xs[i], ys[i]);
+    for (uint32_t i = 0; i < count; ++i) device.lineto(xs[i], ys[i]);
   }
 }
 
