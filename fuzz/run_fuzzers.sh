@@ -5,12 +5,14 @@
 # when present; what it learns is kept in BUILD_DIR/fuzz-corpus/, anything that fails in
 # BUILD_DIR/fuzz-artifacts/. Exits non-zero when a target finds a crash, leak, OOM or timeout.
 #
-# libFuzzer's timeout is wall-clock time, and a niced fuzzer on a busy machine can wait seconds
-# for the processor. So the fuzzer runs in fork mode, which goes on after a timeout, and each
-# timeout is checked again afterwards: when its input takes under a second of processor time on
-# its own (the instrumented target's start-up not counted), it was the machine's load and the
-# input is kept aside under load-timeouts/. A real hang, a crash, a leak or running out of memory
-# fails the run.
+# Each target fuzzes in one process for its whole budget, so the seeds are read once and every
+# second goes to new inputs (fork mode replayed the corpus in every job: about a tenth of the
+# executions). libFuzzer's timeout is wall-clock time, and a niced fuzzer on a busy machine can wait
+# seconds for the processor; a timeout ends the process, so it is judged at once: when its input
+# takes under a second of processor time on its own (the instrumented target's start-up not
+# counted), it was the machine's load, the input is kept aside under load-timeouts/ and the target
+# goes on for the rest of its budget. A real hang, a crash, a leak or running out of memory fails
+# the run.
 set -uo pipefail
 
 build=$(cd "$1" && pwd)
@@ -56,27 +58,38 @@ main() {
     inputs_var="FUZZ_INPUTS_$target"
     inputs=("$source_dir/fuzz/seeds/$target" "$source_dir/fuzz/regressions/$target")
     for dir in ${!inputs_var}; do [ -d "$dir" ] && inputs+=("$dir"); done
-    # shellcheck disable=SC2086
-    nice -n 19 "$exe" -fork=1 -ignore_timeouts=1 -ignore_ooms=0 -ignore_crashes=0 \
-      -max_total_time="$seconds" -timeout=1 -rss_limit_mb=512 -print_final_stats=1 \
-      -artifact_prefix="$artifacts/" ${!flags_var} "$work" "${inputs[@]}" >"$log" 2>&1
-    rc=$?
-    # Fork mode exits with its last job's code: 70 when that job timed out. Such a timeout is
-    # judged below like every other one, so the code alone fails nothing.
-    [ $rc -eq 70 ] && rc=0
-    for slow in "$artifacts"/timeout-*; do
-      [ -e "$slow" ] || continue
-      cpu=$(input_seconds "$exe" "$slow")
-      if awk -v c="$cpu" 'BEGIN { exit !(c < 1) }'; then
-        echo "fuzz_$target: timeout under load ($cpu s of processor time alone); kept in load-timeouts/" | tee -a "$log"
-        mv "$slow" "$artifacts/load-timeouts/"
-      else
-        echo "fuzz_$target: $(basename "$slow") takes $cpu s of processor time alone" | tee -a "$log"
-        rc=1
-      fi
+    : >"$log"
+    rc=0
+    executions=0
+    deadline=$((SECONDS + seconds))
+    # Bounded by the budget: every round but the last ends in a load timeout, ten seconds at least.
+    while [ $rc -eq 0 ] && [ $((deadline - SECONDS)) -gt 0 ]; do
+      # shellcheck disable=SC2086
+      nice -n 19 "$exe" -max_total_time=$((deadline - SECONDS)) -timeout=10 -rss_limit_mb=512 \
+        -print_final_stats=1 -artifact_prefix="$artifacts/" ${!flags_var} "$work" "${inputs[@]}" >>"$log" 2>&1
+      rc=$?
+      done_now=$(grep -E '^stat::number_of_executed_units:' "$log" | tail -n1 | awk '{print $2}')
+      executions=$((executions + ${done_now:-0}))
+      sed -i 's/^stat::number_of_executed_units:/stat::counted_executed_units:/' "$log"
+      slow_seen=0
+      for slow in "$artifacts"/timeout-*; do
+        [ -e "$slow" ] || continue
+        slow_seen=1
+        cpu=$(input_seconds "$exe" "$slow")
+        if awk -v c="$cpu" 'BEGIN { exit !(c < 1) }'; then
+          echo "fuzz_$target: timeout under load ($cpu s of processor time alone); kept in load-timeouts/" | tee -a "$log"
+          mv "$slow" "$artifacts/load-timeouts/"
+        else
+          echo "fuzz_$target: $(basename "$slow") takes $cpu s of processor time alone" | tee -a "$log"
+          rc=1
+        fi
+      done
+      # libFuzzer ends a timed-out run with status 70; a load timeout lets the target go on.
+      [ $rc -eq 70 ] && [ $slow_seen -eq 1 ] && rc=0
+      [ $slow_seen -eq 1 ] || break
     done
-    summary=$(grep -E '^#[0-9]+: cov' "$log" | tail -n1)
-    echo "fuzz_$target: exit $rc; ${summary:-no stats line}"
+    coverage=$(grep -oE 'cov: [0-9]+' "$log" | tail -n1)
+    echo "fuzz_$target: exit $rc; $executions executions; ${coverage:-no coverage line}"
     if [ $rc -ne 0 ]; then
       status=1
       grep -E 'ERROR|runtime error|fuzz check failed|Test unit written|CRASH' "$log" | tail -n 20

@@ -2,6 +2,7 @@
 // go through the DOS text filter, the reader and every handler in the program's own session, as
 // the program shows a file, twice in each mode: both runs must leave the same screen, and neither
 // may touch the sandbox folder (the viewer only reads icons there).
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -33,23 +34,28 @@ void checkCommands(const uint8_t* data, size_t size) {
   scenova::readScript(text, *arguments, sink);
 }
 
-// What a file leaves behind: the screen and the palette.
-struct Shown {
-  std::vector<uint8_t> pixels;
-  bgi::palettetype palette;
-};
-
-// One file shown from a fresh start, as the program's file step does it, in either mode.
-Shown showScript(const uint8_t* data, size_t size, bool extended) {
+// One file shown from a fresh start, as the program's file step does it, in either mode. The
+// session keeps what it drew (its screen and palette) until the next file.
+const bgi::BgiDevice& showScript(const uint8_t* data, size_t size, bool extended) {
   scenova::Session& session = extended ? fuzzing::freshExtendedSession() : fuzzing::freshSession();
   scenova::MemorySource bytes(data, size);
   scenova::DosTextFilter text(bytes);
   session.drawFile(text);
   scenova::drawStatusLine(session.device(), "FUZZ.RIP", static_cast<uint32_t>(size));
-  const auto& pixels = session.device().framebuffer().pixels;
   fuzzing::requireColourNumbers(session.device().framebuffer());
-  Shown shown{{pixels.begin(), pixels.end()}, {}};
-  session.device().getpalette(&shown.palette);
+  return session.device();
+}
+
+// What the first of two runs left behind: the screen and the palette. The buffer is the harness's
+// own and kept between inputs, so that no input pays for a new 224 KB block and its page faults
+// (they took a fifth of the fuzzer's time).
+struct Shown {
+  std::vector<uint8_t> pixels;
+  bgi::palettetype palette;
+};
+
+Shown& firstRun() {
+  static Shown shown;
   return shown;
 }
 
@@ -64,11 +70,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   checkCommands(data, size);
   for (const bool extended : {false, true}) {
     fuzzing::SandboxVisit visit;
-    const Shown first = showScript(data, size, extended);
-    const Shown second = showScript(data, size, extended);
+    Shown& first = firstRun();
+    const bgi::BgiDevice& once = showScript(data, size, extended);
+    first.pixels.assign(once.framebuffer().pixels.begin(), once.framebuffer().pixels.end());
+    once.getpalette(&first.palette);
+    const bgi::BgiDevice& again = showScript(data, size, extended);
     visit.finish();
-    fuzzing::require(first.pixels == second.pixels, "the same script drew two different screens");
-    fuzzing::require(first.palette.size == 16 && first.palette.colors == second.palette.colors,
+    const auto& pixels = again.framebuffer().pixels;
+    fuzzing::require(std::equal(pixels.begin(), pixels.end(), first.pixels.begin(), first.pixels.end()),
+                     "the same script drew two different screens");
+    bgi::palettetype palette;
+    again.getpalette(&palette);
+    fuzzing::require(first.palette.size == 16 && first.palette.colors == palette.colors,
                      "the palette differs between two runs");
   }
   return 0;
