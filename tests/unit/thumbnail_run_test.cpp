@@ -44,9 +44,9 @@ RgbPicture readRgbPng(const std::string& path) {
   return picture;
 }
 
-// What the thumbnail must show: the script drawn in the extended mode, scaled to size, in RGB.
-RgbPicture expectedPicture(std::string_view script, scenova::PictureSize size) {
-  scenova::Session session(".", scenova::extendedDispatch());
+// The script drawn through a dispatch table, scaled to size, in RGB.
+RgbPicture drawnPicture(const scenova::DispatchTable& dispatch, std::string_view script, scenova::PictureSize size) {
+  scenova::Session session(".", dispatch);
   scenova::MemorySource source(script);
   session.drawFile(source);
   const scenova::FrameView frame = session.frame();
@@ -107,9 +107,7 @@ TEST(Thumbnail, OnlyACommandLineNamingItIsAThumbnailCall) {
 }
 
 TEST(Thumbnail, SizeIsTheWidthOfTheMonitorsShape) {
-  const struct {
-    int size, height;
-  } cases[] = {{16, 12}, {17, 13}, {128, 96}, {256, 192}, {640, 480}, {2048, 1536}};
+  const struct { int size, height; } cases[] = {{16, 12}, {17, 13}, {128, 96}, {256, 192}, {640, 480}, {2048, 1536}};
   for (const auto& c : cases) EXPECT_EQ(scenova::thumbnailSize(c.size), (scenova::PictureSize{c.size, c.height}));
 }
 
@@ -121,23 +119,14 @@ TEST(Thumbnail, ThePictureIsTheExtendedDrawingScaled) {
     std::string error;
     ASSERT_TRUE(scenova::writeThumbnail({size, script, out}, &error)) << error;
     const RgbPicture written = readRgbPng(out);
-    const RgbPicture expected = expectedPicture(kScript, scenova::thumbnailSize(size));
+    const RgbPicture expected = drawnPicture(scenova::extendedDispatch(), kScript, scenova::thumbnailSize(size));
     EXPECT_EQ(written.width, expected.width);
     EXPECT_EQ(written.height, expected.height);
     EXPECT_EQ(written.rgb, expected.rgb) << "size " << size;
   }
   // The extended mode's polyline is in it: the default mode's picture differs.
-  scenova::Session plain(".");
-  scenova::MemorySource source(kScript);
-  plain.drawFile(source);
-  const scenova::IndexPicture plainScaled = scenova::scalePicture(plain.frame().pixels, scenova::thumbnailSize(640));
-  const scenova::IndexPicture extendedScaled = [] {
-    scenova::Session extended(".", scenova::extendedDispatch());
-    scenova::MemorySource again(kScript);
-    extended.drawFile(again);
-    return scenova::scalePicture(extended.frame().pixels, scenova::thumbnailSize(640));
-  }();
-  EXPECT_NE(plainScaled.pixels, extendedScaled.pixels);
+  EXPECT_NE(readRgbPng(dir.file("art-640.png")).rgb,
+            drawnPicture(scenova::defaultDispatch(), kScript, scenova::thumbnailSize(640)).rgb);
   // Only the pictures are left: no temporary file.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.dir()), {}), 5);
 }
