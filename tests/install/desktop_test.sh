@@ -12,7 +12,11 @@ shared_dir=$3
 export LC_ALL=C.UTF-8
 
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+# The build folder's install manifest is what `make uninstall` goes by: a user's own is put back after.
+manifest="$build_dir/install_manifest.txt"
+if [ -f "$manifest" ]; then cp "$manifest" "$scratch/manifest"; fi
+trap 'if [ -f "$scratch/manifest" ]; then cp "$scratch/manifest" "$manifest"; else rm -f "$manifest"; fi
+rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 command -v update-mime-database >/dev/null || fail "update-mime-database is missing (scripts/setup.sh test)"
 command -v xdg-mime >/dev/null || fail "xdg-mime is missing (scripts/setup.sh test)"

@@ -10,7 +10,11 @@ build_dir=$2
 export LC_ALL=C.UTF-8 MANWIDTH=80
 
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+# The build folder's install manifest is what `make uninstall` goes by: a user's own is put back after.
+manifest="$build_dir/install_manifest.txt"
+if [ -f "$manifest" ]; then cp "$manifest" "$scratch/manifest"; fi
+trap 'if [ -f "$scratch/manifest" ]; then cp "$scratch/manifest" "$manifest"; else rm -f "$manifest"; fi
+rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 for prefix in /usr/local /opt/scenova; do
