@@ -8,9 +8,10 @@ DESTDIR ?=
 
 RUN_OPTIONS = -DSCENOVA_TESTS=OFF -DSCENOVA_BENCH=OFF
 TEST_OPTIONS = -DSCENOVA_TESTS=ON -DSCENOVA_BENCH=ON
-# Where `make install` puts the files (the GNU defaults that cmake/install.cmake uses under PREFIX).
-BIN_DIR = $(DESTDIR)$(PREFIX)/bin
-MAN1_DIR = $(DESTDIR)$(PREFIX)/share/man/man1
+# A desktop sees an installed MIME type once the database under PREFIX is rebuilt; under DESTDIR that
+# is left to the package, as its own install trigger does it.
+UPDATE_MIME = @if [ -z "$(DESTDIR)" ] && [ -d "$(PREFIX)/share/mime/packages" ] && \
+	  command -v update-mime-database >/dev/null; then update-mime-database "$(PREFIX)/share/mime"; fi
 
 .PHONY: all setup setup-run configure build programs run test install uninstall clean test-sanitize \
 	fuzz-build fuzz
@@ -43,12 +44,17 @@ run: programs
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# Both programs and their manual pages, under PREFIX (and DESTDIR, for packaging).
+# Both programs (stripped, as packages install them) and their manual pages, the MIME type of RIPscrip
+# files and the file managers' thumbnailer, under PREFIX (and DESTDIR, for packaging).
 install: programs
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
+	$(UPDATE_MIME)
 
+# Every file that the last install from BUILD put in place, as its install_manifest.txt lists them.
 uninstall:
-	rm -f $(BIN_DIR)/scenova $(BIN_DIR)/tidyans $(MAN1_DIR)/scenova.1 $(MAN1_DIR)/tidyans.1
+	cmake -DMANIFEST="$(BUILD)/install_manifest.txt" -DPREFIX="$(PREFIX)" -DDESTDIR="$(DESTDIR)" \
+	  -P cmake/uninstall.cmake
+	$(UPDATE_MIME)
 
 clean:
 	rm -rf $(BUILD)

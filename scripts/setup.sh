@@ -14,6 +14,7 @@ test_packages=(
   xvfb xdotool xauth x11-utils python3 python3-pyte
   clang libclang-rt-14-dev
   man-db groff-base
+  file shared-mime-info xdg-utils libfile-mimeinfo-perl
 )
 
 case "${1:-test}" in

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "viewer/app/thumbnail_run.h"
+
 namespace scenova {
 
 namespace {
@@ -59,7 +61,7 @@ std::string helpText() {
          "                 text windows and plain text with ANSI colours, text blocks, mouse regions\n"
          "  --png DIR      no window and no waiting: write each file's picture to DIR/NAME.png, or to\n"
          "                 DIR/NAME.EXT.png when two found names differ only in their extension\n" +
-         viewOptionsHelp() +
+         viewOptionsHelp() + thumbnailHelp() +
          "  --help         show this text\n"
          "  --version      show the version\n"
          "\n"

@@ -8,6 +8,7 @@
 
 #include "viewer/app/credits_run.h"
 #include "viewer/app/file_loop.h"
+#include "viewer/app/thumbnail_run.h"
 #include "viewer/command_line.h"
 #include "viewer/extended/extended_dispatch.h"
 #include "viewer/output/frame_of.h"
@@ -106,6 +107,7 @@ Output openOutput(const Options& options, const Session& session, const ModemClo
 }  // namespace
 
 int runScenova(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  if (isThumbnailCall(argc, argv)) return runThumbnail(argc, argv, err);  // a command line of its own
   const Options options = parseCommandLine(argc, argv);
   if (!options.error.empty()) {
     err << "scenova: " << options.error << " (see scenova --help)\n";
