@@ -106,7 +106,7 @@ Output openOutput(const Options& options, const Session& session, const ModemClo
 int runScenova(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   const Options options = parseCommandLine(argc, argv);
   if (!options.error.empty()) {
-    err << "scenova: " << options.error << " (see scenova --help)\n";
+    err << "scenova: " << terminalSafe(options.error) << " (see scenova --help)\n";
     return kUsageError;
   }
   if (options.help) {

@@ -396,6 +396,11 @@ def case_names_safe_for_terminal(binary):
             as_user = as_nobody() if "--png" in args else []
             result = run(as_user + [binary, *args], cwd=folder, env=environment_without_display())
             check((result.stdout, result.stderr) == (stdout, stderr), f"{args[0]}: {result.stdout!r} {result.stderr!r}")
+        result = run([binary, "--x\x1b]0;t\x07"], cwd=folder, env=environment_without_display())
+        check(result.stderr == "scenova: unknown option --x?]0;t? (see scenova --help)\n", repr(result.stderr))
+        result = run([binary, "\x1b[2J.RIP"], cwd=folder, env=environment_without_display())  # no display
+        check(result.returncode == 2 and "--png DIR '?[2J.RIP'\n" in result.stderr and "\x1b" not in result.stderr,
+              repr(result.stderr))
 
 
 
