@@ -26,6 +26,8 @@ Options parseCommandLine(int argc, const char* const* argv) {
       options.version = true;
     } else if (arg == "--extended") {
       options.extended = true;
+    } else if (arg == "--verbose") {
+      options.verbose = true;
     } else if (arg == "--png" && i + 1 < argc) {
       options.pngDirectory = argv[++i];
     } else if (arg.starts_with("--png=") && arg.size() > 6) {
@@ -59,14 +61,17 @@ std::string helpText() {
          "Options:\n"
          "  --extended     draw as the later RIPscrip terminals did: polylines (l), the reset (*),\n"
          "                 text windows and plain text with ANSI colours, text blocks, mouse regions\n"
+         "  --verbose      without --extended, name every file that uses commands only --extended\n"
+         "                 draws (by default one line at the end counts them)\n"
          "  --png DIR      no window and no waiting: write each file's picture to DIR/NAME.png, or to\n"
          "                 DIR/NAME.EXT.png when two found names differ only in their extension\n" +
          viewOptionsHelp() + thumbnailHelp() +
          "  --help         show this text\n"
          "  --version      show the version\n"
          "\n"
-         "Exit status: 0; 1 with --png when a mask matched no file, a file could not be opened or a\n"
-         "picture could not be written; 2 when the command line is wrong or no display is available.\n";
+         "Exit status: 0 when every picture was shown or written; 1 when a mask matched no file, a file\n"
+         "could not be opened or a picture could not be written (the other files are still done);\n"
+         "2 when the command line is wrong or no display is available.\n";
 }
 
 std::string versionText() { return "scenova " + std::string(kVersion) + "\n"; }

@@ -13,6 +13,7 @@ struct Options {
   std::vector<std::string> masks;           // in the order given; a plain file name is a mask of itself
   std::optional<std::string> pngDirectory;  // --png DIR
   bool extended = false;                    // --extended: the later terminals' commands, plain text and text windows
+  bool verbose = false;                     // --verbose: the default mode's note for every file that needs --extended
   ViewOptions view;                         // --baud, --scale, --gif, --term, --info, ...
   bool help = false;
   bool version = false;

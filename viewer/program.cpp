@@ -8,6 +8,7 @@
 
 #include "viewer/app/credits_run.h"
 #include "viewer/app/file_loop.h"
+#include "viewer/app/run_messages.h"
 #include "viewer/app/thumbnail_run.h"
 #include "viewer/command_line.h"
 #include "viewer/extended/extended_dispatch.h"
@@ -18,6 +19,7 @@
 #include "viewer/output/scale/scaled_png_output.h"
 #include "viewer/output/sink_list.h"
 #include "viewer/output/term/term_output.h"
+#include "viewer/output/terminal_safe.h"
 #include "viewer/output/window/window_output.h"
 
 namespace scenova {
@@ -28,18 +30,17 @@ constexpr int kRunFailed = 1;
 constexpr int kUsageError = 2;
 
 // Where the pictures go and where the keys come from: the window or the terminal both, or
-// picture files and no waiting.
+// picture files and no waiting. An output that fails to write says so through anyFailed().
 struct Output {
   std::unique_ptr<FrameSink> frames;
   std::unique_ptr<KeySource> keys;
   KeySource* keySource = nullptr;
-  PngOutput* png = nullptr;  // set for --png, whose failures end the run with kRunFailed
 };
 
 // The masks as a shell command line: each one quoted.
 std::string quoted(const std::vector<std::string>& masks) {
   std::string text;
-  for (const std::string& mask : masks) text += " '" + mask + "'";
+  for (const std::string& mask : masks) text += " '" + terminalSafe(mask) + "'";
   return text;
 }
 
@@ -47,7 +48,7 @@ bool usableFolder(const std::string& folder, std::string_view kind, std::ostream
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (ec || !std::filesystem::is_directory(folder)) {
-    err << "scenova: cannot use " << folder << " as the folder for " << kind << " files\n";
+    err << "scenova: cannot use " << terminalSafe(folder) << " as the folder for " << kind << " files\n";
     return false;
   }
   return true;
@@ -57,14 +58,12 @@ Output exportOutput(const Options& options, const Session& session, const ModemC
   const ViewOptions& view = options.view;
   const PictureSize size = exportSize(view.scale.value_or(1), view.aspect);
   auto sinks = std::make_unique<SinkList>();
-  PngOutput* png = nullptr;
   if (options.pngDirectory) {
     if (!usableFolder(*options.pngDirectory, "PNG", err)) return {};
     auto pictures = view.scale || view.aspect
                         ? std::make_unique<PngOutput>(*options.pngDirectory, err, scaledPngWriter(size))
                         : std::make_unique<PngOutput>(*options.pngDirectory, err);
     pictures->planNames(matchedNames(options.masks));
-    png = pictures.get();
     sinks->add(std::move(pictures));
   }
   if (view.gifDirectory) {
@@ -74,7 +73,6 @@ Output exportOutput(const Options& options, const Session& session, const ModemC
   }
   Output files{std::move(sinks), std::make_unique<NoWaitKeys>()};
   files.keySource = files.keys.get();
-  files.png = png;
   return files;
 }
 
@@ -110,7 +108,7 @@ int runScenova(int argc, const char* const* argv, std::ostream& out, std::ostrea
   if (isThumbnailCall(argc, argv)) return runThumbnail(argc, argv, err);  // a command line of its own
   const Options options = parseCommandLine(argc, argv);
   if (!options.error.empty()) {
-    err << "scenova: " << options.error << " (see scenova --help)\n";
+    err << "scenova: " << terminalSafe(options.error) << " (see scenova --help)\n";
     return kUsageError;
   }
   if (options.help) {
@@ -126,12 +124,12 @@ int runScenova(int argc, const char* const* argv, std::ostream& out, std::ostrea
     return 0;
   }
   if (options.view.info) {
-    const int16_t count = printCredits(options.masks, out);
-    out << count << " file(s) found" << std::endl;
-    return 0;
+    const RunSummary summary = printCredits(options.masks, out, err);
+    out << summary.fileCount << " file(s) found" << std::endl;
+    return summary.anyMissing() ? kRunFailed : 0;
   }
   RunSummary summary;
-  bool pngIncomplete = false;
+  bool outputFailed = false;
   {
     // Icons are looked up in the current directory.
     Session session(".", options.extended ? extendedDispatch() : reportingDispatch());
@@ -139,13 +137,14 @@ int runScenova(int argc, const char* const* argv, std::ostream& out, std::ostrea
     Output output = openOutput(options, session, clock, err);
     if (!output.frames) return kUsageError;
     output.keySource->reportMouse(options.extended);
-    summary = viewMatchingFiles(session, options.masks, *output.frames, *output.keySource, err, &clock);
-    // An unattended export must not pass for complete when a picture is missing.
-    pngIncomplete =
-        output.png != nullptr && (output.png->anyFailed() || summary.unopened > 0 || !summary.unmatchedMasks.empty());
+    const FileNotes notes{.ansiArt = !options.extended, .usingExtended = options.verbose};
+    summary = viewMatchingFiles(session, options.masks, *output.frames, *output.keySource, err, &clock, notes);
+    outputFailed = output.frames->anyFailed();
   }  // the window closes before the summary, as the text screen came back
+  reportExtendedFiles(err, summary.usingExtended, summary.drawn);
   out << summary.fileCount << " file(s) found" << std::endl;
-  return pngIncomplete ? kRunFailed : 0;
+  // A run must not pass for complete when a picture is missing, in whatever output.
+  return summary.anyMissing() || outputFailed ? kRunFailed : 0;
 }
 
 }  // namespace scenova

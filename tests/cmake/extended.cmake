@@ -1,4 +1,4 @@
-# The extended mode end to end: the default mode's note on standard error, and the mouse regions
+# The extended mode end to end: the default mode's notes on standard error, and the mouse regions
 # answering the mouse in a real window under a private Xvfb.
 foreach(case notes mouse)
   add_test(NAME extended_e2e_${case}

@@ -5,7 +5,8 @@
 set(VIEWER_E2E ${CMAKE_CURRENT_SOURCE_DIR}/e2e/viewer_e2e.py)
 foreach(case usage no_display png_nothing_found png_pictures png_corpus window_escape_at_third
              window_delete window_status_line window_keys_typed_ahead window_close
-             window_delete_prompt_keys window_escape_while_drawing png_statuses)
+             window_delete_prompt_keys window_escape_while_drawing png_statuses statuses_every_mode case_twins
+             names_safe_for_terminal)
   add_test(NAME viewer_e2e_${case} COMMAND /usr/bin/python3 ${VIEWER_E2E} $<TARGET_FILE:scenova> ${case})
   set_tests_properties(viewer_e2e_${case} PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77 RESOURCE_LOCK scenova_e2e
                        ENVIRONMENT "SCENOVA_SHARED=${SCENOVA_SHARED_DIR}")

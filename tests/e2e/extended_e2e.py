@@ -1,5 +1,6 @@
-"""Scenova's extended mode end to end. "notes": without --extended a file that needs it gets one
-line on standard error and its picture leaves those commands out; with it they are drawn.
+"""Scenova's extended mode end to end. "notes": without --extended one line on standard error counts
+the files that need it (--verbose names each), ANSI art is named, and the pictures leave those
+commands out; with it they are drawn.
 "mouse": in a real window under a private Xvfb, a mouse region inverts while the mouse button is
 held over it, and its text shows on the status line after the release.
 Usage: extended_e2e.py SCENOVA CASE"""
@@ -51,14 +52,20 @@ def case_notes(binary):
     with temp_dir() as folder:
         with open(os.path.join(folder, "PLORC.RIP"), "w") as f:
             f.write("!|c0F|l030A0A1E0A1E1E\n!|w0000000000|#\n")
+        with open(os.path.join(folder, "PLAIN.RIP"), "w") as f:
+            f.write("!|c0F|L0A0AHH9F\n")
+        with open(os.path.join(folder, "WELCOME.ANS"), "w") as f:
+            f.write("\x1b[1;31mHello\x1b[0m\r\n")
+        ansi = "WELCOME.ANS: ANSI art, not RIPscrip; --extended draws it\n"
+        total = "1 of 3 files uses later commands; --extended draws them\n"
+        per_file = "PLORC.RIP: 2 commands need --extended (l, w)\n"
         pictures = {}
-        for mode in ([], ["--extended"]):
-            out = os.path.join(folder, "ext" if mode else "default")
-            result = run([binary, *mode, "--png", out, "*.RIP"], cwd=folder, env=environment_without_display())
+        for mode, want in (([], ansi + total), (["--verbose"], per_file + ansi + total), (["--extended"], "")):
+            out = os.path.join(folder, mode[0][2:] if mode else "default")
+            result = run([binary, *mode, "--png", out, "*.*"], cwd=folder, env=environment_without_display())
             check(result.returncode == 0, f"status {result.returncode}: {result.stderr}")
-            want = "" if mode else "PLORC.RIP: 2 commands need --extended (l, w)\n"
-            check(result.stderr == want, f"standard error {result.stderr!r}, not {want!r}")
-            pictures[bool(mode)] = png_rgb_rows(os.path.join(out, "PLORC.png"))
+            check(result.stderr == want, f"{mode}: standard error {result.stderr!r}, not {want!r}")
+            pictures[mode == ["--extended"]] = png_rgb_rows(os.path.join(out, "PLORC.png"))
         polyline = lambda rows: count_colour(rows, WHITE, 10, 10, 50, 30)
         check(polyline(pictures[False]) == 0, "the default mode drew the polyline")
         check(polyline(pictures[True]) == 41 + 20, "the extended mode did not draw the polyline")

@@ -5,7 +5,7 @@ import sys
 import time
 
 from viewer_e2e_support import (run_case, DEFAULT_PALETTE, WHITE, Failure, Viewer, Xvfb, check, count_colour,
-                                environment_without_display, png_rgb_rows, run, same_above, temp_dir)
+                                ega_rgb, environment_without_display, png_rgb_rows, run, same_above, temp_dir)
 
 STATUS_TOP, STATUS_BOTTOM = 341, 348
 SKIPPED = 77
@@ -315,6 +315,93 @@ def case_png_statuses(binary):
             result = run(as_user + [binary, "--png", out, *masks], cwd=folder, env=environment_without_display())
             got = (result.returncode, result.stdout, result.stderr)
             check(got == (status, summary, errors), f"{masks}: {got}")
+
+
+def as_nobody():
+    """The superuser reads every file: runs that must meet an unreadable one are made as nobody."""
+    return ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"] if os.geteuid() == 0 else []
+
+
+def case_statuses_every_mode(binary):
+    """One exit rule in every mode: 1 when a mask matched nothing or a file could not be opened."""
+    with temp_dir() as folder:
+        for name in ("A.RIP", "LOCKED.RIP"):
+            write(folder, name, bar_script(4, 10))
+        os.chmod(folder, 0o777)
+        os.chmod(os.path.join(folder, "LOCKED.RIP"), 0)
+        no_match = "scenova: no file matches *.NO\n"
+        locked = "scenova: cannot open LOCKED.RIP: Permission denied\n"
+        cases = [  # masks, status, summary line, standard error
+            (["A.RIP"], 0, "1 file(s) found\n", ""),
+            (["*.NO"], 1, "0 file(s) found\n", no_match),
+            (["*.NO", "A.RIP"], 1, "1 file(s) found\n", no_match),
+            (["LOCKED.RIP", "A.RIP"], 1, "2 file(s) found\n", locked),
+        ]
+        for mode in ("--png", "--gif", "--info"):
+            for n, (masks, status, summary, errors) in enumerate(cases):
+                out = os.path.join(folder, f"out{mode}{n}")
+                args = [mode] if mode == "--info" else [mode, out]
+                result = run(as_nobody() + [binary, *args, *masks], cwd=folder, env=environment_without_display())
+                stdout = result.stdout.splitlines(keepends=True)[-1:] if mode == "--info" else [result.stdout]
+                got = (result.returncode, "".join(stdout), result.stderr)
+                check(got == (status, summary, errors), f"{mode} {masks}: {got}")
+        with Xvfb() as xvfb:  # the window opens, finds nothing to show and closes again
+            result = run([binary, "*.NO"], cwd=folder, env=xvfb.env)
+            got = (result.returncode, result.stdout, result.stderr)
+            check(got == (1, "0 file(s) found\n", no_match), f"window: {got}")
+
+
+def case_case_twins(binary):
+    """X.RIP and X.rip are one file to DOS: the first by byte order is shown once, the other named."""
+    with temp_dir() as folder:
+        write(folder, "X.RIP", bar_script(4, 10))
+        write(folder, "X.rip", bar_script(2, 300))
+        write(folder, "Y.RIP", bar_script(2, 300))  # X.rip's picture, for comparison
+        left_out = "scenova: left out X.rip: the same name on DOS as X.RIP\n"
+        out = os.path.join(folder, "png")
+        result = run([binary, "--png", out, "X.RIP", "Y.RIP"], cwd=folder, env=environment_without_display())
+        got = (result.returncode, result.stdout, result.stderr)
+        check(got == (0, "2 file(s) found\n", left_out), str(got))
+        check(sorted(os.listdir(out)) == ["X.png", "Y.png"], str(os.listdir(out)))
+        x, y = (png_rgb_rows(os.path.join(out, name)) for name in ("X.png", "Y.png"))
+        check(count_colour(x, ega_rgb(4), 10, 40, 110, 200) > 0 and x != y, "X.png does not hold X.RIP's picture")
+        result = run([binary, "--info", "x.*"], cwd=folder, env=environment_without_display())
+        got = (result.returncode, result.stdout, result.stderr)
+        check(got == (0, "X.RIP\n1 file(s) found\n", left_out), f"--info: {got}")
+
+
+def case_names_safe_for_terminal(binary):
+    """No byte of a file name reaches the terminal raw: control characters are shown as '?'."""
+    name = "\x1b]0;owned\x07.RIP"  # would retitle the terminal's window
+    shown = "?]0;owned?.RIP"
+    with temp_dir() as folder:
+        write(folder, name, "\x1b[1;31mHello\x1b[0m\r\n")
+        write(folder, "\x1b[2J.RIP", "!|l0000\n")
+        write(folder, "LOCKED\x1b[2J.RIP", "!|c0F\n")
+        os.chmod(folder, 0o777)
+        os.chmod(os.path.join(folder, "LOCKED\x1b[2J.RIP"), 0)
+        out = os.path.join(folder, "png")
+        os.mkdir(out)
+        os.chmod(out, 0o777)
+        cases = [  # arguments, standard output, standard error
+            (["--info", "*.RIP"], f"?[2J.RIP\n{shown}\nLOCKED?[2J.RIP\n3 file(s) found\n", ""),
+            (["--png", out, "--verbose", "*.RIP", "\x1b[2J.NO"], "3 file(s) found\n",
+             "?[2J.RIP: 1 command needs --extended (l)\n"
+             f"{shown}: ANSI art, not RIPscrip; --extended draws it\n"
+             "scenova: cannot open LOCKED?[2J.RIP: Permission denied\n"
+             "scenova: no file matches ?[2J.NO\n"
+             "1 of 2 files uses later commands; --extended draws them\n"),
+        ]
+        for args, stdout, stderr in cases:
+            as_user = as_nobody() if "--png" in args else []
+            result = run(as_user + [binary, *args], cwd=folder, env=environment_without_display())
+            check((result.stdout, result.stderr) == (stdout, stderr), f"{args[0]}: {result.stdout!r} {result.stderr!r}")
+        result = run([binary, "--x\x1b]0;t\x07"], cwd=folder, env=environment_without_display())
+        check(result.stderr == "scenova: unknown option --x?]0;t? (see scenova --help)\n", repr(result.stderr))
+        result = run([binary, "\x1b[2J.RIP"], cwd=folder, env=environment_without_display())  # no display
+        check(result.returncode == 2 and "--png DIR '?[2J.RIP'\n" in result.stderr and "\x1b" not in result.stderr,
+              repr(result.stderr))
+
 
 
 CASES = {name[len("case_"):]: fn for name, fn in globals().items() if name.startswith("case_")}

@@ -45,6 +45,8 @@ TEST(CommandLine, EveryArgumentThatIsNotAnOptionIsAMask) {
   EXPECT_TRUE(parse({"--help"}).help);
   EXPECT_TRUE(parse({"--extended", "*.RIP"}).extended);
   EXPECT_FALSE(parse({"*.RIP"}).extended);
+  EXPECT_TRUE(parse({"--verbose", "*.RIP"}).verbose);
+  EXPECT_FALSE(parse({"*.RIP"}).verbose);
   EXPECT_TRUE(parse({"--version"}).version);
 }
 
@@ -69,6 +71,7 @@ TEST(CommandLine, WithoutAMaskTheUsageLines) {
 TEST(CommandLine, HelpVersionAndMistakes) {
   EXPECT_NE(run({"--help"}).out.find("--png DIR"), std::string::npos);
   EXPECT_NE(run({"--help"}).out.find("--extended"), std::string::npos);
+  EXPECT_NE(run({"--help"}).out.find("--verbose"), std::string::npos);
   EXPECT_EQ(run({"--version"}).out.rfind("scenova ", 0), 0u);
   const ProgramRun wrong = run({"--bogus", "*.RIP"});
   EXPECT_EQ(wrong.status, 2);

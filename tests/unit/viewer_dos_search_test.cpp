@@ -109,6 +109,25 @@ TEST(DosSearch, NothingMatchesOrNoSuchDirectory) {
   EXPECT_TRUE(allFound(dir.dir()).empty());  // a bare directory is not a file
 }
 
+// Names that differ only in case are one file to DOS: the first by byte order is found, once.
+TEST(DosSearch, CaseTwinsAreFoundOnceByTheFirstName) {
+  TempDir dir;
+  for (const char* name : {"x.rip", "X.RIP", "X.rip", "A_B.RIP", "AB.RIP", "a_b.rip", "Y.RIP"}) dir.write(name, name);
+  scenova::DosSearch search;
+  std::vector<std::string> names;
+  for (bool found = search.findFirst(dir.dir() + "*.RIP"); found; found = search.findNext()) {
+    names.push_back(search.foundName());
+    EXPECT_EQ(search.fileSize(), search.foundName().size());  // each name keeps its own file's size
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"AB.RIP", "A_B.RIP", "X.RIP", "Y.RIP"}));
+  std::vector<std::string> leftOut;
+  for (const auto& twin : search.leftOut()) leftOut.push_back(twin.name + "<" + twin.keptName);
+  EXPECT_EQ(leftOut, (std::vector<std::string>{"X.rip<X.RIP", "a_b.rip<A_B.RIP", "x.rip<X.RIP"}));
+
+  EXPECT_TRUE(search.findFirst(dir.dir() + "Y.RIP"));  // a later search keeps none of the earlier one's
+  EXPECT_TRUE(search.leftOut().empty());
+}
+
 TEST(DosDelete, ErasesWritableFilesAndRefusesReadOnlyOnes) {
   TempDir dir;
   const std::string writable = dir.write("W.RIP", "x");

@@ -1,21 +1,61 @@
 // The --info run: the search of the file loop, a record read instead of a picture drawn.
 #include "viewer/app/credits_run.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "viewer/app/run_messages.h"
 #include "viewer/dos/dos_search.h"
 #include "viewer/output/sauce/sauce_record.h"
+#include "viewer/output/terminal_safe.h"
 
 namespace scenova {
 
-int16_t printCredits(std::span<const std::string> masks, std::ostream& out) {
-  int16_t count = 0;
+namespace {
+
+// 0 when the file can be opened for reading, else the reason.
+int openError(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  ::close(fd);
+  return 0;
+}
+
+// The record's fields come decoded from the PC's character set, which has no control codes; made
+// safe all the same, as every text from a file is before it reaches a terminal.
+std::optional<SauceRecord> safeRecord(std::optional<SauceRecord> record) {
+  if (record)
+    for (std::string* field : {&record->title, &record->author, &record->group, &record->date})
+      *field = terminalSafe(*field);
+  return record;
+}
+
+}  // namespace
+
+RunSummary printCredits(std::span<const std::string> masks, std::ostream& out, std::ostream& errors) {
+  RunSummary summary;
   for (const std::string& mask : masks) {
     DosSearch search;
-    for (bool found = search.findFirst(mask); found; found = search.findNext()) {
-      count = static_cast<int16_t>(static_cast<uint16_t>(count) + 1u);
-      out << sauceInfo(search.foundName(), readSauce(search.directory() + search.foundName()));
+    const bool any = search.findFirst(mask);
+    reportLeftOut(errors, search);
+    if (!any) {
+      summary.unmatchedMasks.push_back(mask);
+      reportNoMatch(errors, mask);
+    }
+    for (bool found = any; found; found = search.findNext()) {
+      summary.fileCount = static_cast<int16_t>(static_cast<uint16_t>(summary.fileCount) + 1u);
+      const std::string path = search.directory() + search.foundName();
+      if (const int error = openError(path); error != 0) {
+        ++summary.unopened;
+        reportCannotOpen(errors, path, error);
+        continue;
+      }
+      out << sauceInfo(terminalSafe(search.foundName()), safeRecord(readSauce(path)));
     }
   }
-  return count;
+  return summary;
 }
 
 }  // namespace scenova

@@ -3,16 +3,18 @@
 
 #include <sys/stat.h>
 
-#include <cstring>
 #include <string>
 
+#include "viewer/app/ansi_art_watch.h"
 #include "viewer/app/keys.h"
+#include "viewer/app/run_messages.h"
 #include "viewer/app/status_line.h"
 #include "viewer/dos/dos_delete.h"
 #include "viewer/dos/dos_search.h"
 #include "viewer/dos/dos_text_filter.h"
 #include "viewer/extended/mouse_response.h"
 #include "viewer/extended/text_variables.h"
+#include "viewer/output/terminal_safe.h"
 #include "viewer/script/file_source.h"
 
 namespace scenova {
@@ -27,6 +29,7 @@ struct Loop {
   KeySource& keys;
   std::ostream& errors;
   ModemClock* clock;
+  FileNotes notes;
   RunSummary summary;
 
   // The screen is shown as it stands, then one key is read.
@@ -84,11 +87,16 @@ void stampFile(ExtendedState& extended, const std::string& path) {
     extended.fileDate.clear(), extended.fileTime.clear();
 }
 
-void noteExtendedUsage(Loop& loop, std::string_view name) {
+// The notes of a file drawn to its end: counted for the closing line, and lines of its own when asked.
+void noteFile(Loop& loop, std::string_view name, const AnsiArtWatch& watch) {
+  ++loop.summary.drawn;
   ExtendedUsage& usage = loop.session.context().extended.usage;
-  const std::string line = usage.report(name);
-  if (!line.empty()) loop.errors << line << '\n';
+  if (usage.count() > 0) {
+    ++loop.summary.usingExtended;
+    if (loop.notes.usingExtended) loop.errors << usage.report(terminalSafe(name)) << '\n';
+  }
   usage.reset();
+  if (loop.notes.ansiArt && watch.looksLikeAnsiArt()) reportAnsiArt(loop.errors, name);
 }
 
 Next showFile(Loop& loop, const DosSearch& search) {
@@ -99,21 +107,23 @@ Next showFile(Loop& loop, const DosSearch& search) {
   FileSource file;
   if (!file.open(path)) {
     ++loop.summary.unopened;
-    loop.errors << "scenova: cannot open " << path << ": " << std::strerror(file.openError()) << '\n';
+    reportCannotOpen(loop.errors, path, file.openError());
     return Next::kGoOn;
   }
   DosTextFilter text(file);
   ExtendedState& extended = loop.session.context().extended;
   stampFile(extended, path);
-  CountingSource counted(text);
+  AnsiArtWatch watch(text);
+  CountingSource counted(watch);
   if (loop.clock != nullptr) loop.clock->follow(&counted);
   loop.frames.fileStarted(search.foundName(), path);
   loop.session.drawFile(counted, loop.frames);
-  noteExtendedUsage(loop, search.foundName());
   if (loop.frames.stopRequested()) {  // Esc or a closed window while drawing
+    extended.usage.reset();
     if (loop.clock != nullptr) loop.clock->follow(nullptr);
     return Next::kStop;
   }
+  noteFile(loop, search.foundName(), watch);
   loop.frames.scriptDrawn(loop.session.frame(), search.foundName());
   drawStatusLine(loop.session.device(), search.foundName(), search.fileSize());
   if (loop.clock != nullptr) loop.clock->follow(nullptr);  // between files it follows nothing
@@ -124,9 +134,10 @@ Next showFile(Loop& loop, const DosSearch& search) {
 Next viewMask(Loop& loop, const std::string& mask) {
   DosSearch search;
   bool found = search.findFirst(mask);
+  reportLeftOut(loop.errors, search);
   if (!found) {
     loop.summary.unmatchedMasks.push_back(mask);
-    loop.errors << "scenova: no file matches " << mask << '\n';
+    reportNoMatch(loop.errors, mask);
   }
   while (found) {
     if (showFile(loop, search) == Next::kStop) return Next::kStop;
@@ -138,8 +149,8 @@ Next viewMask(Loop& loop, const std::string& mask) {
 }  // namespace
 
 RunSummary viewMatchingFiles(Session& session, std::span<const std::string> masks, FrameSink& frames, KeySource& keys,
-                             std::ostream& errors, ModemClock* clock) {
-  Loop loop{session, frames, keys, errors, clock, {}};
+                             std::ostream& errors, ModemClock* clock, FileNotes notes) {
+  Loop loop{session, frames, keys, errors, clock, notes, {}};
   for (const std::string& mask : masks)
     if (viewMask(loop, mask) == Next::kStop) break;
   return loop.summary;

@@ -21,14 +21,26 @@ struct RunSummary {
   int16_t fileCount = 0;
   int unopened = 0;                         // matches that could not be opened
   std::vector<std::string> unmatchedMasks;  // masks searched that matched no file
+  int drawn = 0;                            // files drawn to their end
+  int usingExtended = 0;                    // of those, files with commands only the extended mode draws
+
+  // A mask that matched nothing or a file that could not be opened: not every picture was shown.
+  bool anyMissing() const { return unopened > 0 || !unmatchedMasks.empty(); }
+};
+
+// What the run says about the files it draws, besides what went wrong.
+struct FileNotes {
+  bool ansiArt = false;        // a line for a file that looks like ANSI art (the default mode draws none of it)
+  bool usingExtended = false;  // a line for each file with commands only the extended mode draws (--verbose)
 };
 
 // The masks are taken in the order given, each one's matches in the search's order; Esc ends the
-// whole run. A file that cannot be opened, and a mask that matches nothing, get a line on errors;
-// so does a file that uses commands only the extended mode draws, when the session's table counts them.
+// whole run. A file that cannot be opened, a mask that matches nothing and the case twins a search
+// left out get a line on errors; so do the files the notes ask for. Files with commands only the
+// extended mode draws are counted when the session's table counts those commands.
 // A clock, when given, follows the bytes of each file as the reader takes them (--baud, --gif).
 RunSummary viewMatchingFiles(Session& session, std::span<const std::string> masks, FrameSink& frames, KeySource& keys,
-                             std::ostream& errors, ModemClock* clock = nullptr);
+                             std::ostream& errors, ModemClock* clock = nullptr, FileNotes notes = {});
 
 // The found names of every match of the masks, in the run's order (searched ahead of the run).
 std::vector<std::string> matchedNames(std::span<const std::string> masks);

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "viewer/dos/dos_names.h"
@@ -77,6 +78,7 @@ bool DosSearch::findFirst(std::string_view mask) {
       directory_ = resolved->string() + "/";
   }
   matches_.clear();
+  leftOut_.clear();
   index_ = 0;
   DIR* dir = ::opendir(directory_.empty() ? "." : directory_.c_str());
   if (dir == nullptr) return false;
@@ -90,7 +92,26 @@ bool DosSearch::findFirst(std::string_view mask) {
   }
   ::closedir(dir);
   std::sort(matches_.begin(), matches_.end(), [](const Match& a, const Match& b) { return a.name < b.name; });
+  leaveOutCaseTwins();
   return !matches_.empty();
+}
+
+// Names that differ only in case are one file to DOS: the first by byte order stays (as icon names
+// are chosen), the others are left out and remembered with the name kept in their place.
+void DosSearch::leaveOutCaseTwins() {
+  std::map<std::string, std::string> keptByUpperName;
+  std::vector<Match> kept;
+  kept.reserve(matches_.size());
+  for (Match& match : matches_) {
+    std::string upper = match.name;
+    std::transform(upper.begin(), upper.end(), upper.begin(), asciiUpper);
+    const auto [at, isNew] = keptByUpperName.try_emplace(std::move(upper), match.name);
+    if (isNew)
+      kept.push_back(std::move(match));
+    else
+      leftOut_.push_back({std::move(match.name), at->second});
+  }
+  matches_ = std::move(kept);
 }
 
 bool DosSearch::findNext() {

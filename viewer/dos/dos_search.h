@@ -1,5 +1,6 @@
 // The DOS directory search (find first, find next with attribute 0) over a Linux directory:
-// ordinary files only, names matched case-insensitively against a DOS mask, in sorted order.
+// ordinary files only, names matched case-insensitively against a DOS mask, in sorted order, and
+// of names that differ only in case (one file to DOS) only the first.
 #pragma once
 
 #include <cstdint>
@@ -37,13 +38,24 @@ class DosSearch {
   // The directory part of the mask, ready to have a found name appended.
   const std::string& directory() const { return directory_; }
 
+  // The names that findFirst left out, each for an earlier one by byte order that differs from
+  // it only in case, in sorted order.
+  struct LeftOut {
+    std::string name;
+    std::string keptName;
+  };
+  const std::vector<LeftOut>& leftOut() const { return leftOut_; }
+
  private:
   struct Match {
     std::string name;
     uint32_t size;
   };
+  void leaveOutCaseTwins();
+
   std::string directory_;
   std::vector<Match> matches_;
+  std::vector<LeftOut> leftOut_;
   size_t index_ = 0;
 };
 

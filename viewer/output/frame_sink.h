@@ -28,6 +28,10 @@ class FrameSink {
   virtual void deletePromptDrawn() {}
   // The viewer is about to wait for a key: the screen as it stands, status line and prompt included.
   virtual void waitingForKey(const FrameView& /*frame*/) {}
+
+  // True once this output could not write something it was asked to (a picture or animation file);
+  // it has said why on standard error itself. The run goes on, and ends with exit status 1.
+  virtual bool anyFailed() const { return false; }
 };
 
 }  // namespace scenova

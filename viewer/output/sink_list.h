@@ -1,6 +1,7 @@
 // Several outputs fed the same frames (--png and --gif in one run).
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,9 @@ class SinkList final : public FrameSink {
   }
   void waitingForKey(const FrameView& frame) override {
     for (auto& s : sinks_) s->waitingForKey(frame);
+  }
+  bool anyFailed() const override {
+    return std::any_of(sinks_.begin(), sinks_.end(), [](const auto& s) { return s->anyFailed(); });
   }
 
  private:

@@ -8,6 +8,7 @@
 #include "viewer/dos/dos_names.h"
 
 #include "viewer/output/png/png_io.h"
+#include "viewer/output/terminal_safe.h"
 
 namespace scenova {
 
@@ -59,7 +60,7 @@ void PngOutput::scriptDrawn(const FrameView& frame, std::string_view foundName) 
   const std::string path = directory_ + pictureName(std::string(foundName));
   std::string error;
   if (!writer_(path, frame, &error)) {
-    errors_ << "scenova: cannot write " << path << ": " << error << '\n';
+    errors_ << "scenova: cannot write " << terminalSafe(path) << ": " << error << '\n';
     failed_ = true;
   }
 }

@@ -37,7 +37,7 @@ class PngOutput final : public FrameSink {
 
   void scriptDrawn(const FrameView& frame, std::string_view foundName) override;
   // True once a picture could not be written.
-  bool anyFailed() const { return failed_; }
+  bool anyFailed() const override { return failed_; }
 
  private:
   std::string directory_;

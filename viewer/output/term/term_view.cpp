@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "viewer/output/scale/scaled_picture.h"
+#include "viewer/output/terminal_safe.h"
 #include "viewer/output/term/half_blocks.h"
 #include "viewer/output/term/sixel_encoder.h"
 #include "viewer/output/term/term_fit.h"
@@ -51,10 +52,7 @@ void TermView::show(const FrameView& frame, std::string_view line) {
 
 // A file's name may hold control bytes; they are shown as '?', never sent to the terminal.
 void TermView::setLine(std::string_view line) {
-  std::string text(line);
-  for (char& c : text)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-  terminal_->write(cursorTo(lineRow_, 1) + "\x1b[0m\x1b[2K" + text);
+  terminal_->write(cursorTo(lineRow_, 1) + "\x1b[0m\x1b[2K" + terminalSafe(line));
 }
 
 int TermView::readKey() {
