@@ -8,8 +8,8 @@ import os
 import subprocess
 import sys
 
-from viewer_e2e_support import (run_case, WHITE, Failure, Xvfb, X11Screenshot, check, count_colour, ega_rgb,
-                                environment_without_display, png_rgb_rows, run, temp_dir)
+from viewer_e2e_support import (run_case, DEADLINE_S, WHITE, Failure, Xvfb, X11Screenshot, check, count_colour,
+                                ega_rgb, environment_without_display, png_rgb_rows, run, temp_dir, wait_until)
 
 RED, LIGHT_CYAN = ega_rgb(4), ega_rgb(59)  # colour 4 and its inversion, 15 - 4 = 11
 # A red square 40..120, a mouse region over it that inverts, and the text it would send.
@@ -37,15 +37,14 @@ def window_point(xvfb, window, x, y):
     return (width - rw) // 2 + (x * rw + rw // 2) // 640, (height - rh) // 2 + (y * rh + rh // 2) // 350
 
 
-def wait_for(xvfb, window, process, predicate, what, tries=150):
-    for _ in range(tries):
+def wait_for(xvfb, window, process, predicate, what):
+    def shown():
         pixels = X11Screenshot(xvfb.display).ega_pixels(window)
         if predicate(pixels):
             return pixels
-        if process.poll() is not None:
-            break
-        subprocess.run(["sleep", "0.1"])
-    raise Failure(f"the window never showed {what}")
+        check(process.poll() is None, f"scenova ended before the window showed {what}")
+        return None
+    return wait_until(shown, f"the window showed {what}", interval=0.1)
 
 
 def case_notes(binary):
@@ -88,7 +87,7 @@ def case_mouse(binary):
             wait_for(xvfb, window, process, lambda p: square(RED)(p) and status(p),
                      "the square restored and HELLO^M on the status line")
             xvfb.xdotool("key", "--window", "0", "Escape")
-            out, err = process.communicate(timeout=15)
+            out, err = process.communicate(timeout=DEADLINE_S)
             check(process.returncode == 0 and "1 file(s) found" in out, f"status {process.returncode}: {out} {err}")
         finally:
             if process.poll() is None:

@@ -216,23 +216,20 @@ def case_png_corpus(binary):
 
 
 def case_window_close(binary):
+    """Closing the window, as a window manager's close button does, ends the run as Esc would: a
+    window left waiting for a key would never end by itself."""
     files = {"A.RIP": bar_script(12, 50), "B.RIP": bar_script(13, 150)}
 
     def body(viewer, pictures, folder):
         shows(viewer, pictures["A.RIP"], "A")
         sent = time.monotonic()
-        viewer.close_window()  # acts as Esc
+        viewer.close_window()
         gone_after = viewer.exit_time(sent)
         status, out, _ = viewer.finish()
         check(status == 0 and out == "1 file(s) found\n", f"{status} {out!r}")
-        # The bound is loose for busy test machines; the figure is printed for the record.
-        print(f"gone {gone_after * 1000:.0f} ms after the close")
-        check(gone_after < EXIT_BOUND_S, f"gone only {gone_after:.2f} s after the close")
+        print(f"gone {gone_after * 1000:.0f} ms after the close")  # a figure for the record, not a bound
 
     with_window(binary, files, body)
-
-
-EXIT_BOUND_S = 3.0
 
 
 def case_window_delete_prompt_keys(binary):
@@ -269,7 +266,9 @@ def long_script(lines):
 
 
 def case_window_escape_while_drawing(binary):
-    """Esc while a long script draws ends the run at once: the file counts, the next is not shown."""
+    """Esc while a long script draws ends the run at once: a key typed before it is left unread and
+    the next file is not shown. (Were Esc read only at the wait, the space would answer A's wait and
+    the Esc B's: two files.)"""
     with temp_dir() as folder:
         write(folder, "A.RIP", long_script(LONG_SCRIPT_LINES))
         write(folder, "B.RIP", bar_script(3, 100))
@@ -278,14 +277,13 @@ def case_window_escape_while_drawing(binary):
             try:
                 viewer.wait_for(lambda p: p[10][10] != (0, 0, 0), "the drawing under way")
                 sent = time.monotonic()
-                viewer.keys("Escape")
+                viewer.keys("space", "Escape")
                 gone_after = viewer.exit_time(sent)
                 status, out, _ = viewer.finish()
             finally:
                 viewer.kill()
     check(status == 0 and out == "1 file(s) found\n", f"{status} {out!r}")
-    print(f"gone {gone_after * 1000:.0f} ms after Esc")
-    check(gone_after < EXIT_BOUND_S, f"gone only {gone_after:.2f} s after Esc")
+    print(f"gone {gone_after * 1000:.0f} ms after Esc")  # a figure for the record, not a bound
 
 
 LONG_SCRIPT_LINES = 1000000  # some 18 MB: seconds of drawing even on a fast machine

@@ -24,6 +24,24 @@ class Failure(Exception):
     pass
 
 
+# How long a test waits for what it checks: far more than a loaded machine needs, so that only a
+# fault runs into it.
+DEADLINE_S = 60.0
+
+
+def wait_until(predicate, what, timeout=DEADLINE_S, interval=0.05):
+    """Polls until predicate() gives a true value, which is returned. what: text for the failure,
+    or a function that gives it then."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(f"never {what() if callable(what) else what}")
+        time.sleep(interval)
+
+
 def check(condition, message):
     if not condition:
         raise Failure(message)
@@ -94,7 +112,8 @@ class Xvfb:
     def __enter__(self):
         read_end, write_end = os.pipe()
         self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            # No auto-repeat: a key press whose release comes late on a busy machine stays one key.
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-r"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         number = b""
@@ -117,8 +136,11 @@ class Xvfb:
         except subprocess.TimeoutExpired:
             self.process.kill()
 
-    def xdotool(self, *args):
-        return subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True, timeout=30)
+    def xdotool(self, *args, timeout=DEADLINE_S):
+        try:
+            return subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True, timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"xdotool {' '.join(args)} did not return in {timeout} s")
 
 
 class Viewer:
@@ -143,7 +165,7 @@ class Viewer:
     def keys(self, *names):
         self.xvfb.xdotool("key", "--window", "0", "--delay", "40", *names)
 
-    def finish(self, timeout=15):
+    def finish(self, timeout=DEADLINE_S):
         try:
             out, err = self.process.communicate(timeout=timeout)
         except subprocess.TimeoutExpired:
@@ -152,7 +174,7 @@ class Viewer:
             raise Failure(f"scenova did not end: {out} {err}")
         return self.process.returncode, out, err
 
-    def exit_time(self, since, limit=30.0):
+    def exit_time(self, since, limit=DEADLINE_S):
         """Seconds from the monotonic time since until the process is gone (a pidfd: no polling delay)."""
         pidfd = os.pidfd_open(self.process.pid)
         try:
@@ -165,6 +187,11 @@ class Viewer:
         """Asks the window to close, as a window manager's close button does."""
         send_window_delete(self.xvfb.display, self.window)
 
+    def title(self):
+        """The window's _NET_WM_NAME (what window managers show) and WM_NAME, as (type, bytes) each."""
+        return (window_property(self.xvfb.display, self.window, "_NET_WM_NAME"),
+                window_property(self.xvfb.display, self.window, "WM_NAME"))
+
     def kill(self):
         if self.process.poll() is None:
             self.process.kill()
@@ -174,7 +201,7 @@ class Viewer:
         """The window's picture sampled back to 640 x 350 EGA pixels (RGB triples)."""
         return X11Screenshot(self.xvfb.display).ega_pixels(self.window)
 
-    def wait_for(self, predicate, what, timeout=30.0):
+    def wait_for(self, predicate, what, timeout=DEADLINE_S):
         deadline = time.monotonic() + timeout
         while True:
             pixels = self.screen()
@@ -228,6 +255,43 @@ class X11Screenshot:
             return pixels
         finally:
             self.x.XCloseDisplay(self.display)
+
+
+def window_property(display_name, window, name):
+    """An 8-bit property of a window as (its type's name, its bytes); (None, b"") when it is not set."""
+    x = ctypes.cdll.LoadLibrary("libX11.so.6")
+    x.XOpenDisplay.restype = ctypes.c_void_p
+    x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x.XInternAtom.restype = ctypes.c_ulong
+    x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x.XGetAtomName.restype = ctypes.c_void_p
+    x.XGetAtomName.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    x.XGetWindowProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long, ctypes.c_long,
+                                     ctypes.c_int, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                                     ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong),
+                                     ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
+    x.XFree.argtypes = [ctypes.c_void_p]
+    x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x.XOpenDisplay(display_name.encode())
+    check(display, f"cannot open {display_name}")
+    try:
+        kind, size, count, after, data = (ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong(),
+                                          ctypes.c_void_p())
+        any_type = 0
+        x.XGetWindowProperty(display, window, x.XInternAtom(display, name.encode(), 0), 0, 4096, 0, any_type,
+                             ctypes.byref(kind), ctypes.byref(size), ctypes.byref(count), ctypes.byref(after),
+                             ctypes.byref(data))
+        if not kind.value:
+            return None, b""
+        check(size.value == 8, f"{name} is not 8-bit text")
+        value = ctypes.string_at(data.value, count.value)
+        x.XFree(data)
+        type_name = x.XGetAtomName(display, kind.value)
+        result = ctypes.string_at(type_name).decode()
+        x.XFree(type_name)
+        return result, value
+    finally:
+        x.XCloseDisplay(display)
 
 
 def send_window_delete(display_name, window):

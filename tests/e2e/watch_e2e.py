@@ -9,8 +9,8 @@ import subprocess
 import sys
 import time
 
-from viewer_e2e_support import (run_case, Failure, Viewer, X11Screenshot, Xvfb, check, environment_without_display,
-                                png_rgb_rows, run, same_above, temp_dir)
+from viewer_e2e_support import (run_case, DEADLINE_S, WHITE, Failure, Viewer, X11Screenshot, Xvfb, check, count_colour,
+                                environment_without_display, png_rgb_rows, run, same_above, temp_dir, wait_until)
 from watch_e2e_support import PtyRun, decode_sixel, percent_colour, read_gif, resample
 
 PICTURE_LAST_ROW = 335
@@ -262,14 +262,24 @@ def case_term_needs_terminal(binary):
 
 WatchViewer = Viewer  # the window with options: Viewer takes the whole argument list too
 
+# At 300 baud (30 bytes a second) each command line comes with padding (text outside the commands,
+# not drawn) to take 2 s, so that every part of the picture stays up long enough to be seen; a tail
+# of padding follows, so that the file is not done for minutes unless a key finishes it.
+PADDED_LINE, TAIL = 60, 6000
+
+
+def padded(line):
+    return line + "x" * (PADDED_LINE - len(line) - 1) + "\n"
+
+
 def playback(binary, count, body):
-    lines = bars(count)
+    lines = [padded(line) for line in bars(count)]
     with temp_dir() as folder:
         for k in range(count + 1):
             write(folder, f"P{k:03}.TXT", "".join(lines[:k]))
         prefixes = png_of(binary, folder, "P*.TXT")
         pictures = [prefixes[f"P{k:03}"] for k in range(count + 1)]
-        write(folder, "PLAY.RIP", "".join(lines))
+        write(folder, "PLAY.RIP", "".join(lines) + padded("") * (TAIL // PADDED_LINE))
         with Xvfb() as xvfb:
             viewer = WatchViewer(xvfb, binary, ["--baud", "300", "*.RIP"], folder)
             try:
@@ -278,23 +288,29 @@ def playback(binary, count, body):
                 viewer.kill()
 
 
+def prefix_after(pictures, first):
+    """A predicate: the window shows the picture of the first k commands, first < k < all of them."""
+    return lambda p: any(p == pictures[k] for k in range(first + 1, len(pictures) - 1))
+
+
+def status_line_shown(pixels):
+    return count_colour(pixels, WHITE, 1, 341, 72, 348) > 20
+
+
 def case_window_playback(binary):
     """At 300 baud the picture grows command by command: a picture taken meanwhile is the picture of
-    a prefix of the script and not yet the whole; a key then finishes it at once."""
-    count = 40  # 40 lines of 20 bytes: 27 s at 300 baud
+    a prefix of the script and not yet the whole; a key then finishes it at once (the wait's status
+    line comes with it), minutes before the modem would have."""
+    count = 40
 
     def body(viewer, pictures):
-        def prefix_after(first):
-            """A predicate: the window shows the picture of the first k commands, first < k < count - 5."""
-            return lambda p: any(p == pictures[k] for k in range(first + 1, count - 5))
-
-        seen = viewer.wait_for(prefix_after(0), "a part of the picture")
+        seen = viewer.wait_for(prefix_after(pictures, 0), "a part of the picture")
         k = next(k for k in range(1, count) if seen == pictures[k])
-        later = viewer.wait_for(prefix_after(k), "a larger part of the picture")
+        later = viewer.wait_for(prefix_after(pictures, k), "a larger part of the picture")
         k2 = next(k for k in range(1, count) if later == pictures[k])
         viewer.keys("space")
-        viewer.wait_for(lambda p: same_above(p, pictures[count], PICTURE_LAST_ROW), "the whole picture after a key",
-                        timeout=8)
+        viewer.wait_for(lambda p: same_above(p, pictures[count], PICTURE_LAST_ROW) and status_line_shown(p),
+                        "the whole picture and the status line after a key")
         viewer.keys("Escape")
         status, out, _ = viewer.finish()
         check(status == 0 and out == "1 file(s) found\n", f"{status} {out!r}")
@@ -304,10 +320,11 @@ def case_window_playback(binary):
 
 
 def case_window_escape_while_drawing(binary):
+    """Esc while the modem brings the file ends the run, minutes before the file is done."""
     def body(viewer, pictures):
-        viewer.wait_for(lambda p: p == pictures[1] or p == pictures[2], "the first bars")
+        viewer.wait_for(prefix_after(pictures, 0), "the first bars")
         viewer.keys("Escape")
-        status, out, _ = viewer.finish(timeout=8)
+        status, out, _ = viewer.finish()
         check(status == 0 and out == "1 file(s) found\n", f"{status} {out!r}")
 
     playback(binary, 40, body)
@@ -338,7 +355,7 @@ class RootListener:
     def atom(self, name):
         return self.x.XInternAtom(self.display, name.encode(), 0)
 
-    def wait_for_state(self, window, state, timeout=10.0):
+    def wait_for_state(self, window, state, timeout=DEADLINE_S):
         """A _NET_WM_STATE message that adds the state to the window."""
         wm_state, wanted = self.atom("_NET_WM_STATE"), self.atom(state)
         event = ctypes.create_string_buffer(192)
@@ -358,33 +375,75 @@ class RootListener:
 
 
 def window_geometry(xvfb, window):
+    """The window's place and size on the screen (no window manager: no frame around it)."""
     result = xvfb.xdotool("getwindowgeometry", "--shell", str(window))
     values = dict(line.split("=", 1) for line in result.stdout.split())
-    return int(values["WIDTH"]), int(values["HEIGHT"])
+    return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
 
 
-def case_window_title_scale_fullscreen(binary):
+SCREEN = (1280, 1024)  # the private Xvfb's
+
+
+def case_window_title(binary):
+    """The title names the file and the SAUCE credits in UTF-8 (the record's text is CP437), in both
+    title properties: _NET_WM_NAME in UTF-8, WM_NAME in Latin-1. A name that is not UTF-8 is read
+    as CP437, as a DOS disk named it."""
     with temp_dir() as folder:
-        write(folder, "ART.RIP", SAMPLE + sauce("Night City", "Ann"))
+        write(folder, "ART.RIP", SAMPLE + sauce("Caf\x82 \xb0\xb1\xb2", "Ren\x82"))
+        with open(os.path.join(os.fsencode(folder), b"CAF\x90.RIP"), "wb") as f:
+            f.write(SAMPLE.encode())
         write(folder, "PLAIN.RIP", SAMPLE)
+        titles = [("Scenova - ART.RIP - Caf\u00e9 \u2591\u2592\u2593 by Ren\u00e9", "Scenova - ART.RIP - Caf\u00e9 ??? by Ren\u00e9"),
+                  ("Scenova - CAF\u00c9.RIP", "Scenova - CAF\u00c9.RIP"),
+                  ("Scenova - PLAIN.RIP", "Scenova - PLAIN.RIP")]
         with Xvfb() as xvfb:
-            viewer = WatchViewer(xvfb, binary, ["--scale", "2", "*.RIP"], folder)
+            viewer = WatchViewer(xvfb, binary, ["*.RIP"], folder)
             try:
-                check(window_geometry(xvfb, viewer.window) == (1280, 960),
-                      f"--scale 2: {window_geometry(xvfb, viewer.window)}")
-                name = lambda: xvfb.xdotool("getwindowname", str(viewer.window)).stdout.strip()
-                viewer.wait_for(lambda p: name() == "Scenova - ART.RIP - Night City by Ann", f"the title ({name()})")
-                viewer.keys("space")
-                viewer.wait_for(lambda p: name() == "Scenova - PLAIN.RIP", f"the second title ({name()})")
-                viewer.keys("Escape")
-                viewer.finish()
+                for n, (utf8, latin1) in enumerate(titles):
+                    want = (("UTF8_STRING", utf8.encode()), ("STRING", latin1.encode("latin-1")))
+                    wait_until(lambda: viewer.title() == want, lambda: f"the title {utf8!r} (it is {viewer.title()})")
+                    viewer.keys("space" if n + 1 < len(titles) else "Escape")
+                status, out, _ = viewer.finish()
+                check(status == 0 and out == "3 file(s) found\n", f"{status} {out!r}")
             finally:
                 viewer.kill()
+
+
+def case_window_size(binary):
+    """--scale N opens the window at N times 640 x 480 when the screen has room, and otherwise at the
+    largest 4:3 size inside the screen, all of it on the screen; without --scale 960 x 720."""
+    with temp_dir() as folder:
+        write(folder, "ART.RIP", SAMPLE)
+        with Xvfb() as xvfb:
+            for options, size in (([], (960, 720)), (["--scale", "2"], (1280, 960)), (["--scale", "3"], (1280, 960))):
+                viewer = WatchViewer(xvfb, binary, [*options, "*.RIP"], folder)
+                try:
+                    x, y, width, height = window_geometry(xvfb, viewer.window)
+                    check((width, height) == size, f"{options}: {width} x {height}")
+                    check(x >= 0 and y >= 0 and x + width <= SCREEN[0] and y + height <= SCREEN[1],
+                          f"{options}: {width} x {height} at {x},{y} is not all on the screen")
+                    viewer.keys("Escape")
+                    viewer.finish()
+                finally:
+                    viewer.kill()
+
+
+def case_window_fullscreen(binary):
+    """--fullscreen asks a window manager for the full-screen state, and without one (as here) covers
+    the whole screen by itself, the picture in its middle."""
+    with temp_dir() as folder:
+        write(folder, "ART.RIP", SAMPLE)
+        picture = png_of(binary, folder, "*.RIP")["ART"]
+        with Xvfb() as xvfb:
             listener = RootListener(xvfb.display)
             viewer = WatchViewer(xvfb, binary, ["--fullscreen", "*.RIP"], folder)
             try:
                 check(listener.wait_for_state(viewer.window, "_NET_WM_STATE_FULLSCREEN"),
                       "the window did not ask the window manager for the full screen")
+                check(window_geometry(xvfb, viewer.window) == (0, 0, *SCREEN),
+                      f"--fullscreen: {window_geometry(xvfb, viewer.window)}")
+                viewer.wait_for(lambda p: same_above(p, picture, PICTURE_LAST_ROW) and status_line_shown(p),
+                                "the picture over the whole screen")
                 viewer.keys("Escape")
                 viewer.finish()
             finally:

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "viewer/graphics/fonts/tools/cp437.h"
+#include "viewer/output/sauce/display_text.h"
 
 namespace scenova {
 
@@ -23,19 +23,6 @@ struct Field {
 };
 constexpr Field kTitle{7, 35}, kAuthor{42, 20}, kGroup{62, 20}, kDate{82, 8};
 
-void appendUtf8(std::string& out, uint32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | code >> 6);
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | code >> 12);
-    out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
-
 // Padded with spaces by the standard, with NULs by some tools: a NUL ends the text. Bytes 1-31 are
 // the PC's picture characters, so no control code ever reaches a terminal.
 std::string textField(std::span<const uint8_t, kSauceRecordSize> record, Field field) {
@@ -43,9 +30,7 @@ std::string textField(std::span<const uint8_t, kSauceRecordSize> record, Field f
   const auto end = std::find(bytes.begin(), bytes.end(), 0);
   auto last = end;
   while (last != bytes.begin() && *(last - 1) == ' ') --last;
-  std::string text;
-  for (auto it = bytes.begin(); it != last; ++it) appendUtf8(text, fontgen::kCp437ToUnicode[*it]);
-  return text;
+  return cp437ToUtf8(std::span<const uint8_t>(bytes.begin(), last));
 }
 
 int digits(std::span<const uint8_t> bytes) {

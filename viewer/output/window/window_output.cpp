@@ -11,6 +11,8 @@
 #include "viewer/output/modem/modem_line.h"
 #include "viewer/output/sauce/sauce_record.h"
 #include "viewer/output/window/sdl_keys.h"
+#include "viewer/output/window/window_geometry.h"
+#include "viewer/output/window/window_title.h"
 
 namespace scenova {
 
@@ -63,6 +65,37 @@ bool displayReachable(const SdlLibrary& sdl, std::string* error) {
   return true;
 }
 
+int screenHeight(const SdlLibrary& sdl) {
+  SDL_DisplayMode desktop{};
+  return sdl.GetDesktopDisplayMode(0, &desktop) == 0 ? desktop.h : 0;
+}
+
+// The usable part of the display (less panels and docks), less a window manager's frame around
+// the window; empty when SDL knows none.
+WindowBox usableArea(const SdlLibrary& sdl, int top, int left, int bottom, int right) {
+  SDL_Rect usable{};
+  if (sdl.GetDisplayUsableBounds(0, &usable) != 0 || usable.w - left - right <= 0 || usable.h - top - bottom <= 0)
+    return {};
+  return {usable.x + left, usable.y + top, usable.w - left - right, usable.h - top - bottom};
+}
+
+// --fullscreen covers the display (SDL's desktop full screen: no change of video mode) from the
+// start: a window manager is asked for the full-screen state, and without one the window's own
+// place and size are already the whole display. Otherwise the --scale or default size, centred in
+// the usable part of the display and never larger.
+SDL_Window* createWindow(const SdlLibrary& sdl, const WindowSettings& settings) {
+  SDL_Rect screen{};
+  if (settings.fullscreen && sdl.GetDisplayBounds(0, &screen) == 0)
+    return sdl.CreateWindow("Scenova", screen.x, screen.y, screen.w, screen.h,
+                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_FULLSCREEN_DESKTOP);
+  const WindowBox usable = usableArea(sdl, 0, 0, 0, 0);
+  const WindowBox box = initialWindowBox(settings.scale, usable, screenHeight(sdl));
+  const bool known = usable.width > 0;
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  return sdl.CreateWindow("Scenova", known ? box.x : SDL_WINDOWPOS_CENTERED, known ? box.y : SDL_WINDOWPOS_CENTERED,
+                          box.width, box.height, flags);
+}
+
 }  // namespace
 
 std::unique_ptr<WindowOutput> WindowOutput::open(const WindowSettings& settings, std::string* error) {
@@ -72,12 +105,7 @@ std::unique_ptr<WindowOutput> WindowOutput::open(const WindowSettings& settings,
   if (!displayReachable(sdl, error)) return nullptr;
   sdl.SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");  // whole EGA pixels, no blur
   std::unique_ptr<WindowOutput> display(new WindowOutput(settings, sdl));
-  SDL_DisplayMode desktop{};
-  const bool roomy = sdl.GetDesktopDisplayMode(0, &desktop) == 0 && desktop.h >= 800;
-  const int scale = settings.scale.value_or(roomy ? 0 : 1);  // 0: one and a half
-  const int width = scale > 0 ? 640 * scale : 960, height = scale > 0 ? 480 * scale : 720;
-  const Uint32 flags = SDL_WINDOW_RESIZABLE | (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  display->window_ = sdl.CreateWindow("Scenova", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  display->window_ = createWindow(sdl, settings);
   if (display->window_ != nullptr) display->renderer_ = sdl.CreateRenderer(display->window_, -1, SDL_RENDERER_SOFTWARE);
   if (display->renderer_ != nullptr)
     display->texture_ = sdl.CreateTexture(display->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
@@ -86,6 +114,7 @@ std::unique_ptr<WindowOutput> WindowOutput::open(const WindowSettings& settings,
     *error = sdl.GetError();
     return nullptr;
   }
+  display->x11Title_ = X11Title::of(sdl, display->window_);
   display->clearTexture();
   display->redraw();
   return display;
@@ -147,16 +176,35 @@ bool WindowOutput::handle(const SDL_Event& event) {
     keys_.push_back(event.type == SDL_MOUSEBUTTONDOWN ? kMousePressed : kMouseReleased);
     mouseQueue_.push_back(at);
   } else if (event.type == SDL_WINDOWEVENT) {
+    fitFrame();
     return event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
   }
   return false;
 }
 
+// A window manager's frame is known once it has shown the window: when the window and its frame
+// no longer fit the usable area, the window shrinks (once, before anyone can have resized it).
+void WindowOutput::fitFrame() {
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (frameFitted_ || settings_.fullscreen || sdl_.GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0 ||
+      top + left + bottom + right == 0)
+    return;
+  frameFitted_ = true;
+  const WindowBox usable = usableArea(sdl_, top, left, bottom, right);
+  if (usable.width == 0) return;
+  const WindowBox box = initialWindowBox(settings_.scale, usable, screenHeight(sdl_));
+  int width = 0, height = 0;
+  sdl_.GetWindowSize(window_, &width, &height);
+  if (box.width >= width && box.height >= height) return;
+  sdl_.SetWindowSize(window_, box.width, box.height);
+  sdl_.SetWindowPosition(window_, box.x, box.y);
+}
+
 // The title names the file, and its title and author when it carries a SAUCE record.
 void WindowOutput::fileStarted(std::string_view foundName, const std::string& path) {
-  std::string title = "Scenova - " + std::string(foundName);
-  if (const auto sauce = readSauce(path); sauce && !sauceCredit(*sauce).empty()) title += " - " + sauceCredit(*sauce);
+  const std::string title = windowTitle(foundName, readSauce(path));
   sdl_.SetWindowTitle(window_, title.c_str());
+  if (x11Title_) x11Title_->set(title);
   hurry_ = false;
   keysBeforeFile_ = keys_.size();
   fileStartUs_ = nowUs();

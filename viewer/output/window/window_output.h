@@ -13,11 +13,12 @@
 #include "viewer/output/key_source.h"
 #include "viewer/output/modem/counting_source.h"
 #include "viewer/output/window/sdl_library.h"
+#include "viewer/output/window/x11_title.h"
 
 namespace scenova {
 
 struct WindowSettings {
-  std::optional<int> scale;  // --scale N: the window starts at N times 640 x 480
+  std::optional<int> scale;  // --scale N: the window starts at N times 640 x 480, as the screen allows
   bool fullscreen = false;
   // --baud: each file drawn as its bytes arrive at this speed, by the clock; 0: at once.
   int baud = 0;
@@ -53,11 +54,13 @@ class WindowOutput final : public FrameSink, public KeySource {
   void present(const FrameView& frame);
   void redraw();                        // the last uploaded picture, scaled to the window
   bool handle(const SDL_Event& event);  // true when the window must be drawn again
+  void fitFrame();
 
   const SdlLibrary& sdl_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  std::unique_ptr<X11Title> x11Title_;  // on X11 only
   bool mouseAt(int windowX, int windowY, MousePoint* at) const;  // false outside the picture
 
   std::deque<int> keys_;  // key bytes, and kMousePressed / kMouseReleased with a point in mouseQueue_
@@ -65,6 +68,7 @@ class WindowOutput final : public FrameSink, public KeySource {
   MousePoint mousePoint_{};
   bool reportMouse_ = false;
   bool closed_ = false;
+  bool frameFitted_ = false;
   bool escapeWhileDrawing_ = false;  // Esc ends the run at once, not at the next wait
   uint64_t lastPresentMs_ = 0;
   uint64_t lastEventsMs_ = 0;
