@@ -1,4 +1,4 @@
-// Strips ESC [?7h from one file of the working directory, writing it anew through a temporary file.
+// Strips ESC [?7h from one file, writing it anew through a temporary file in its folder.
 #include "stripper/file_strip.h"
 
 #include <sys/stat.h>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "stripper/dos_error.h"
+#include "stripper/sauce.h"
 #include "stripper/sequence_remover.h"
 #include "stripper/texts.h"
 
@@ -21,7 +22,7 @@ namespace {
 constexpr std::size_t kIoSize = 64 * kBlockSize;
 
 void check(SysError error, FileOp op) {
-  if (error != 0) throw FileOpFailure{dosErrorNumber(error, op), op};
+  if (error != 0) throw FileOpFailure{dosErrorNumber(error, op), op, error, {}};
 }
 
 // Closes a handle left open when a strip stops early; the close that a finished strip makes is checked.
@@ -96,7 +97,7 @@ class TempWriter {
     while (done < buffer_.size()) {
       std::size_t put = 0;
       check(files_.write(handle_, buffer_.data() + done, buffer_.size() - done, put), FileOp::WriteTemp);
-      if (put == 0) throw FileOpFailure{kDiskFull, FileOp::WriteTemp};
+      if (put == 0) throw FileOpFailure{kDiskFull, FileOp::WriteTemp, ENOSPC, {}};
       done += put;
     }
     buffer_.clear();
@@ -114,41 +115,72 @@ std::string reasonOf(SysError error) {
   return std::strerror(error);
 }
 
-void reportCannotOpen(const std::string& name, SysError error, TextScreen& screen, ByteSink& errors) {
-  screen.writeName(name);
+void reportCannotOpen(const std::string& path, SysError error, TextScreen& screen, ByteSink& errors) {
+  screen.writeName(path);
   screen.write(kNotInCurrentDirectory);
   screen.lineEnd();
-  errors.put("tidyans: cannot open " + shownName(name) + ": " + reasonOf(error) + "\n");
+  errors.put("tidyans: cannot open " + shownName(path) + ": " + reasonOf(error) + "\n");
 }
 
-// The temporary file, removed when the strip ends without it having taken the file's place.
+// The folder of the file, closed when the strip ends.
+class OpenFolder {
+ public:
+  OpenFolder(FileSystem& files, FolderHandle folder) : files_(files), folder_(folder) {}
+  ~OpenFolder() { files_.closeFolder(folder_); }
+  OpenFolder(const OpenFolder&) = delete;
+  OpenFolder& operator=(const OpenFolder&) = delete;
+  FolderHandle get() const { return folder_; }
+
+ private:
+  FileSystem& files_;
+  FolderHandle folder_;
+};
+
+// Where open() says that the file system (or the kernel) has no unnamed files.
+bool lacksUnnamedFiles(SysError error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
+
+// The stripped copy, in the folder of the file it is to replace. It has no name until it is complete, so a
+// kill at any moment leaves no trace of it; the name it then gets is taken only for the moment before the
+// rename. Where the file system has no unnamed files it is a named file from the start (STRIP.TMP, or the first
+// free STRIPnnn.TMP: an existing file is never replaced). Closed, and any name removed, when the strip ends
+// without it having taken the file's place.
 class TempFile {
  public:
-  // STRIP.TMP when that name is free, else the first free STRIPnnn.TMP: created only where nothing
-  // of that name exists, so no file of the user's is ever replaced.
-  explicit TempFile(FileSystem& files) : files_(files) {
-    SysError error = EEXIST;
-    // Bounded by the names there are; each try is one failed exclusive create.
-    for (int number = 0; number <= kLastNumber && error == EEXIST; ++number) {
-      name_ = nameFor(number);
-      error = files_.createTemp(name_, handle_);
+  TempFile(FileSystem& files, FolderHandle folder) : files_(files), folder_(folder) {
+    const SysError unnamed = files_.createUnnamedTemp(folder_, handle_);
+    if (unnamed != 0) {
+      if (!lacksUnnamedFiles(unnamed)) check(unnamed, FileOp::CreateTemp);
+      check(takeFreeName([this](const std::string& name) { return files_.createTemp(folder_, name, handle_); }),
+            FileOp::CreateTemp);
     }
-    check(error, FileOp::CreateTemp);
+    open_ = true;
   }
   ~TempFile() {
-    if (present_) files_.removeTemp(name_);
+    if (open_) files_.close(handle_);
+    if (named_) files_.removeTemp(folder_, name_);
   }
   TempFile(const TempFile&) = delete;
   TempFile& operator=(const TempFile&) = delete;
 
   FileHandle handle() const { return handle_; }
+
+  // An unnamed copy is named and renamed over `target` at once, and closed after; a named one is closed first.
   void replace(const std::string& target) {
-    check(files_.replace(name_, target), FileOp::ReplaceSource);
-    present_ = false;
+    if (named_) {
+      close();
+    } else {
+      check(takeFreeName([this](const std::string& name) { return files_.linkTemp(handle_, folder_, name); }),
+            FileOp::LinkTemp);
+    }
+    check(files_.replace(folder_, name_, target), FileOp::ReplaceSource);
+    named_ = false;
+    if (open_) close();
   }
-  void remove() {
-    present_ = false;
-    check(files_.removeTemp(name_), FileOp::RemoveTemp);
+  void discard() {
+    close();
+    if (!named_) return;
+    named_ = false;
+    check(files_.removeTemp(folder_, name_), FileOp::RemoveTemp);
   }
 
  private:
@@ -159,78 +191,151 @@ class TempFile {
     std::snprintf(text.data(), text.size(), "STRIP%03d.TMP", number);
     return text.data();
   }
+  // Tries the names in turn while `take` finds one taken (EEXIST); bounded by the names there are.
+  template <typename Take>
+  SysError takeFreeName(Take take) {
+    SysError error = EEXIST;
+    for (int number = 0; number <= kLastNumber && error == EEXIST; ++number) {
+      name_ = nameFor(number);
+      error = take(name_);
+    }
+    named_ = error == 0;
+    return error;
+  }
+  void close() {
+    open_ = false;
+    check(files_.close(handle_), FileOp::CloseTemp);
+  }
 
   FileSystem& files_;
-  std::string name_;
+  FolderHandle folder_;
   FileHandle handle_ = -1;
-  bool present_ = true;
+  std::string name_;
+  bool open_ = false;
+  bool named_ = false;
 };
 
 // A file the owner may not write is read-only, for root as well.
 bool isWritableOrdinaryFile(const SourceInfo& info) { return S_ISREG(info.mode) && (info.mode & S_IWUSR) != 0; }
 
+// Reads `bytes.size()` bytes at `offset`; false when the file ends before.
+bool readFullyAt(FileSystem& files, FileHandle handle, uint64_t offset, std::span<uint8_t> bytes) {
+  std::size_t done = 0;
+  // Each turn reads at least one byte or ends.
+  while (done < bytes.size()) {
+    std::size_t got = 0;
+    check(files.readAt(handle, offset + done, bytes.data() + done, bytes.size() - done, got), FileOp::ReadSource);
+    if (got == 0) return false;
+    done += got;
+  }
+  return true;
+}
+
+// Where the bytes begin that are copied as they are: the SAUCE record, with its comment block where "COMNT"
+// stands in the place the record gives it. The file's size when it has no record.
+uint64_t keptTailStart(FileSystem& files, FileHandle handle, uint64_t size) {
+  std::array<uint8_t, kSauceRecordSize> record{};
+  if (size < record.size() || !readFullyAt(files, handle, size - record.size(), record) || !isSauceRecord(record)) {
+    return size;
+  }
+  const uint64_t recordStart = size - record.size();
+  const std::size_t comments = announcedCommentBlockSize(record);
+  if (comments == 0 || comments > recordStart) return recordStart;
+  std::array<uint8_t, kCommentId.size()> id{};
+  const bool found = readFullyAt(files, handle, recordStart - comments, id) &&
+                     std::memcmp(id.data(), kCommentId.data(), id.size()) == 0;
+  return found ? recordStart - comments : recordStart;
+}
+
 // The blocks: "." for each read, "!" for each removal. Reading goes on after every full block, however much
 // the removals take from it; after a shorter one only when something of it stayed (one more, empty read).
-// Returns the number of removals.
-std::size_t stripBlocks(BlockReader& reader, TempWriter& writer, TextScreen& screen) {
+// The bytes from `keptFrom` on are copied unchanged. Returns the number of removals.
+std::size_t stripBlocks(BlockReader& reader, TempWriter& writer, TextScreen& screen, uint64_t keptFrom) {
   SequenceRemover remover;
   std::size_t removals = 0;
+  uint64_t offset = 0;
   std::array<uint8_t, SequenceRemover::kMaxOutput> cleaned{};
   // Each turn consumes a block; a block shorter than kBlockSize comes only at the end of the file.
   for (;;) {
     const std::span<const uint8_t> block = reader.next();
     screen.write(kBlockMark);
     const bool last = block.size() < kBlockSize;
-    const CleanedBlock result = remover.clean(block, last, cleaned);
+    const std::size_t cleanable = offset >= keptFrom ? 0 : std::min<uint64_t>(block.size(), keptFrom - offset);
+    const std::span<const uint8_t> kept = block.subspan(cleanable);
+    // Where the kept bytes begin, the cleaned part ends: nothing of it is held back for a later block.
+    const CleanedBlock result = remover.clean(block.first(cleanable), last || !kept.empty(), cleaned);
     for (std::size_t i = 0; i < result.removals; ++i) screen.write(kRemovalMark);
     removals += result.removals;
     writer.append(cleaned.data(), result.outputLength);
+    writer.append(kept.data(), kept.size());
+    offset += block.size();
     // An empty read, or a last block the removals emptied.
-    if (last && result.blockLength == 0) return removals;
+    if (last && result.blockLength + kept.size() == 0) return removals;
   }
 }
 
-}  // namespace
-
-void stripFile(const std::string& name, FileSystem& files, TextScreen& screen, ByteSink& errors) {
-  FileHandle sourceHandle = -1;
-  SourceInfo info;
-  if (const SysError error = files.openForUpdate(name, sourceHandle, info); error != 0) {
-    reportCannotOpen(name, error, screen, errors);
-    return;
-  }
-  OpenHandle source(files, sourceHandle);
-  if (!isWritableOrdinaryFile(info)) {
-    source.close(FileOp::CloseSource);
-    reportCannotOpen(name, EACCES, screen, errors);
-    return;
-  }
-
-  // Declared before its handle, so that the handle is closed first when the strip stops early.
-  TempFile tempFile(files);
-  OpenHandle temp(files, tempFile.handle());
+// Everything of a strip after the file has been opened for update.
+void stripOpenFile(const std::string& path, const std::string& name, FolderHandle folder, OpenHandle& source,
+                   const SourceInfo& info, FileSystem& files, TextScreen& screen, ByteSink& errors) {
+  const uint64_t keptFrom = keptTailStart(files, source.get(), info.size);
+  TempFile temp(files, folder);
 
   screen.write(kScanning);
-  screen.writeName(name);
+  screen.writeName(path);
   BlockReader reader(files, source.get());
-  TempWriter writer(files, temp.get());
-  const std::size_t removals = stripBlocks(reader, writer, screen);
+  TempWriter writer(files, temp.handle());
+  const std::size_t removals = stripBlocks(reader, writer, screen, keptFrom);
   screen.lineEnd();
 
   writer.flush();
   if (removals == 0) {
     // Nothing to strip: the file keeps its inode, times and links.
-    temp.close(FileOp::CloseTemp);
     source.close(FileOp::CloseSource);
-    tempFile.remove();
+    temp.discard();
     return;
   }
-  check(files.copyOwnership(temp.get(), info), FileOp::CopyOwnership);
-  check(files.sync(temp.get()), FileOp::SyncTemp);
-  temp.close(FileOp::CloseTemp);
+  check(files.copyOwnership(temp.handle(), info), FileOp::CopyOwnership);
+  check(files.sync(temp.handle()), FileOp::SyncTemp);
   source.close(FileOp::CloseSource);
-  tempFile.replace(name);
-  check(files.syncDirectory(), FileOp::SyncDirectory);
+  temp.replace(name);
+  check(files.syncDirectory(folder), FileOp::SyncDirectory);
+  // As with sed -i: the stripped file is a new one, which the other names do not reach.
+  if (info.links > 1) {
+    errors.put("tidyans: " + shownName(path) + ": stripped under this name only; its other hard links keep " +
+               "the old bytes\n");
+  }
+}
+
+}  // namespace
+
+bool stripFile(const std::string& folder, const std::string& name, FileSystem& files, TextScreen& screen,
+               ByteSink& errors) {
+  const std::string path = folder + name;
+  FolderHandle folderHandle = -1;
+  if (const SysError error = files.openFolder(folder, folderHandle); error != 0) {
+    reportCannotOpen(path, error, screen, errors);
+    return false;
+  }
+  const OpenFolder openFolder(files, folderHandle);
+  FileHandle sourceHandle = -1;
+  SourceInfo info;
+  if (const SysError error = files.openForUpdate(folderHandle, name, sourceHandle, info); error != 0) {
+    reportCannotOpen(path, error, screen, errors);
+    return false;
+  }
+  OpenHandle source(files, sourceHandle);
+  try {
+    if (!isWritableOrdinaryFile(info)) {
+      source.close(FileOp::CloseSource);
+      reportCannotOpen(path, EACCES, screen, errors);
+      return false;
+    }
+    stripOpenFile(path, name, folderHandle, source, info, files, screen, errors);
+    return true;
+  } catch (FileOpFailure& failure) {
+    failure.file = shownName(path);
+    throw;
+  }
 }
 
 }  // namespace tidyans
