@@ -49,6 +49,11 @@ struct FileOpFailure {
   std::string file;  // the file being stripped, as the user may see it; set where the strip knows it
 };
 
+// Throws the FileOpFailure of `op` when `error` is one.
+inline void check(SysError error, FileOp op) {
+  if (error != 0) throw FileOpFailure{dosErrorNumber(error, op), op, error, {}};
+}
+
 // The line for standard error that says what failed and why: "tidyans: FILE: cannot ...: REASON".
 std::string failureReasonLine(const FileOpFailure& failure);
 

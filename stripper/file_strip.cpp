@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <span>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "stripper/dos_error.h"
 #include "stripper/sauce.h"
 #include "stripper/sequence_remover.h"
+#include "stripper/temp_copy.h"
 #include "stripper/texts.h"
 
 namespace tidyans {
@@ -20,10 +20,6 @@ namespace {
 
 // The I/O underneath the blocks goes in larger pieces; a multiple of the block size.
 constexpr std::size_t kIoSize = 64 * kBlockSize;
-
-void check(SysError error, FileOp op) {
-  if (error != 0) throw FileOpFailure{dosErrorNumber(error, op), op, error, {}};
-}
 
 // Closes a handle left open when a strip stops early; the close that a finished strip makes is checked.
 class OpenHandle {
@@ -129,123 +125,14 @@ class OpenFolder {
   ~OpenFolder() { files_.closeFolder(folder_); }
   OpenFolder(const OpenFolder&) = delete;
   OpenFolder& operator=(const OpenFolder&) = delete;
-  FolderHandle get() const { return folder_; }
 
  private:
   FileSystem& files_;
   FolderHandle folder_;
-};
-
-// Where open() says that the file system (or the kernel) has no unnamed files.
-bool lacksUnnamedFiles(SysError error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
-
-// The stripped copy, in the folder of the file it is to replace. It has no name until it is complete, so a
-// kill at any moment leaves no trace of it; the name it then gets is taken only for the moment before the
-// rename. Where the file system has no unnamed files it is a named file from the start (STRIP.TMP, or the first
-// free STRIPnnn.TMP: an existing file is never replaced). Closed, and any name removed, when the strip ends
-// without it having taken the file's place.
-class TempFile {
- public:
-  TempFile(FileSystem& files, FolderHandle folder) : files_(files), folder_(folder) {
-    const SysError unnamed = files_.createUnnamedTemp(folder_, handle_);
-    if (unnamed != 0) {
-      if (!lacksUnnamedFiles(unnamed)) check(unnamed, FileOp::CreateTemp);
-      check(takeFreeName([this](const std::string& name) { return files_.createTemp(folder_, name, handle_); }),
-            FileOp::CreateTemp);
-    }
-    open_ = true;
-  }
-  ~TempFile() {
-    if (open_) files_.close(handle_);
-    if (named_) files_.removeTemp(folder_, name_);
-  }
-  TempFile(const TempFile&) = delete;
-  TempFile& operator=(const TempFile&) = delete;
-
-  FileHandle handle() const { return handle_; }
-
-  // An unnamed copy is named and renamed over `target` at once, and closed after; a named one is closed first.
-  void replace(const std::string& target) {
-    if (named_) {
-      close();
-    } else {
-      check(takeFreeName([this](const std::string& name) { return files_.linkTemp(handle_, folder_, name); }),
-            FileOp::LinkTemp);
-    }
-    check(files_.replace(folder_, name_, target), FileOp::ReplaceSource);
-    named_ = false;
-    if (open_) close();
-  }
-  void discard() {
-    close();
-    if (!named_) return;
-    named_ = false;
-    check(files_.removeTemp(folder_, name_), FileOp::RemoveTemp);
-  }
-
- private:
-  static constexpr int kLastNumber = 999;
-  static std::string nameFor(int number) {
-    if (number == 0) return std::string(kTempName);
-    std::array<char, 16> text{};
-    std::snprintf(text.data(), text.size(), "STRIP%03d.TMP", number);
-    return text.data();
-  }
-  // Tries the names in turn while `take` finds one taken (EEXIST); bounded by the names there are.
-  template <typename Take>
-  SysError takeFreeName(Take take) {
-    SysError error = EEXIST;
-    for (int number = 0; number <= kLastNumber && error == EEXIST; ++number) {
-      name_ = nameFor(number);
-      error = take(name_);
-    }
-    named_ = error == 0;
-    return error;
-  }
-  void close() {
-    open_ = false;
-    check(files_.close(handle_), FileOp::CloseTemp);
-  }
-
-  FileSystem& files_;
-  FolderHandle folder_;
-  FileHandle handle_ = -1;
-  std::string name_;
-  bool open_ = false;
-  bool named_ = false;
 };
 
 // A file the owner may not write is read-only, for root as well.
 bool isWritableOrdinaryFile(const SourceInfo& info) { return S_ISREG(info.mode) && (info.mode & S_IWUSR) != 0; }
-
-// Reads `bytes.size()` bytes at `offset`; false when the file ends before.
-bool readFullyAt(FileSystem& files, FileHandle handle, uint64_t offset, std::span<uint8_t> bytes) {
-  std::size_t done = 0;
-  // Each turn reads at least one byte or ends.
-  while (done < bytes.size()) {
-    std::size_t got = 0;
-    check(files.readAt(handle, offset + done, bytes.data() + done, bytes.size() - done, got), FileOp::ReadSource);
-    if (got == 0) return false;
-    done += got;
-  }
-  return true;
-}
-
-// Where the bytes begin that are copied as they are: the SAUCE record, with its comment block where "COMNT"
-// stands in the place the record gives it. The file's size when it has no record.
-uint64_t keptTailStart(FileSystem& files, FileHandle handle, uint64_t size) {
-  std::array<uint8_t, kSauceRecordSize> record{};
-  if (size < record.size() || !readFullyAt(files, handle, size - record.size(), record) || !isSauceRecord(record)) {
-    return size;
-  }
-  const uint64_t recordStart = size - record.size();
-  const std::size_t comments = announcedCommentBlockSize(record);
-  if (comments == 0 || comments > recordStart) return recordStart;
-  std::array<uint8_t, kCommentId.size()> id{};
-  const bool found = readFullyAt(files, handle, recordStart - comments, id) &&
-                     std::memcmp(id.data(), kCommentId.data(), id.size()) == 0;
-  return found ? recordStart - comments : recordStart;
-}
 
 // The blocks: "." for each read, "!" for each removal. Reading goes on after every full block, however much
 // the removals take from it; after a shorter one only when something of it stayed (one more, empty read).
@@ -277,8 +164,8 @@ std::size_t stripBlocks(BlockReader& reader, TempWriter& writer, TextScreen& scr
 // Everything of a strip after the file has been opened for update.
 void stripOpenFile(const std::string& path, const std::string& name, FolderHandle folder, OpenHandle& source,
                    const SourceInfo& info, FileSystem& files, TextScreen& screen, ByteSink& errors) {
-  const uint64_t keptFrom = keptTailStart(files, source.get(), info.size);
-  TempFile temp(files, folder);
+  const uint64_t keptFrom = sauceStart(files, source.get(), info.size);
+  TempCopy temp(files, folder);
 
   screen.write(kScanning);
   screen.writeName(path);

@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+#include "stripper/file_system.h"
+
 namespace tidyans {
 
 // The record takes the file's last 128 bytes and begins with "SAUCE00"; its comment block, "COMNT" and 64 bytes
@@ -20,5 +22,9 @@ bool isSauceRecord(std::span<const uint8_t, kSauceRecordSize> record);
 
 // The size of the comment block the record announces ("COMNT" included), 0 when it announces none.
 std::size_t announcedCommentBlockSize(std::span<const uint8_t, kSauceRecordSize> record);
+
+// Where the record of the file `handle` of `size` bytes begins, with its comment block where "COMNT" stands in
+// the place the record gives it; `size` when the file has no record. Throws FileOpFailure when a read fails.
+uint64_t sauceStart(FileSystem& files, FileHandle handle, uint64_t size);
 
 }  // namespace tidyans
