@@ -109,7 +109,8 @@ TEST(Faults, EachFileOperationFailingInTurnLeavesTheFileWholeAndNoTemporaryFile)
             EXPECT_EQ(run.standardError, failureReasonLine(FileOpFailure{number, op, EIO, "ART.ANS"}));
             EXPECT_EQ(run.screen.back(), '\n');
             // Only what comes after the rename finds the stripped file in the file's place.
-            EXPECT_EQ(directory.readFile("ART.ANS"), index > replaceAt && replaceAt < calls.size() ? stripped() : c.content);
+            const bool afterRename = replaceAt < calls.size() && index > replaceAt;
+            EXPECT_EQ(directory.readFile("ART.ANS"), afterRename ? stripped() : c.content);
             EXPECT_EQ(directory.modeOf("ART.ANS"), 0640u);
             // The temporary file is gone, but where its own removal is the call that fails.
             const std::vector<std::string> left =

@@ -76,7 +76,8 @@ TEST(Names, ControlBytesAreShownAsQuestionMarksAndUtf8Stays) {
     };
     for (const Case& c : {Case{"A\x1b]0;x\x07.ANS", "A?]0;x?.ANS"}, Case{"T\tB\x7f", "T?B?"},
                           Case{"C1\xc2\x9b" "2J", "C1?2J"}, Case{"raw\x9b" "2J", "raw?2J"},
-                          Case{"caf\xc3\xa9 \xc4\x80 \xe2\x94\x80 \xf0\x9f\x8e\xa8", "caf\xc3\xa9 \xc4\x80 \xe2\x94\x80 \xf0\x9f\x8e\xa8"},
+                          Case{"caf\xc3\xa9 \xc4\x80 \xe2\x94\x80 \xf0\x9f\x8e\xa8",
+                               "caf\xc3\xa9 \xc4\x80 \xe2\x94\x80 \xf0\x9f\x8e\xa8"},
                           Case{"overlong\xe0\x80\x9b", "overlong\xe0??"}, Case{"latin1 \xe9t\xe9", "latin1 \xe9t\xe9"},
                           Case{"cut\xe2\x94", "cut\xe2?"}}) {
         EXPECT_EQ(shownName(c.name), c.shown);
@@ -117,7 +118,8 @@ TEST(Names, NoLineShowsAControlByteOfAName) {
     files.error = ENOSPC;
     const auto failed = runIn(directory, evil + "3.ANS", &files);
     EXPECT_EQ(failed.exitCode, 101);
-    EXPECT_EQ(failed.standardError, "tidyans: " + shown + "3.ANS: cannot write the stripped copy: No space left on device\n");
+    EXPECT_EQ(failed.standardError,
+              "tidyans: " + shown + "3.ANS: cannot write the stripped copy: No space left on device\n");
     const auto option = testing::runWith(directory, {"-" + evil});
     EXPECT_EQ(option.standardError, "tidyans: unknown option -" + shown + " (see tidyans --help)\n");
 }

@@ -30,7 +30,9 @@ std::string sauceRecord(uint8_t comments) {
 // "COMNT" and `lines` lines of 64 bytes, each holding the sequence.
 std::string commentBlock(int lines) {
     std::string block = "COMNT";
-    for (int i = 0; i < lines; ++i) block += ("line " + std::to_string(i) + kEsc7h + std::string(64, '.')).substr(0, 64);
+    for (int i = 0; i < lines; ++i) {
+        block += ("line " + std::to_string(i) + kEsc7h + std::string(64, '.')).substr(0, 64);
+    }
     return block;
 }
 
