@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace tidyans {
 namespace {
@@ -59,6 +60,32 @@ uint8_t dosErrorNumber(SysError error, FileOp op) {
       return kHardwareFailure;
     default: return kGeneralFailure;
   }
+}
+
+namespace {
+
+// What the operation was doing, for the reason line.
+const char* actionOf(FileOp op) {
+  switch (op) {
+    case FileOp::CreateTemp: return "cannot create the temporary file beside it";
+    case FileOp::ReadSource: return "cannot read it";
+    case FileOp::WriteTemp: return "cannot write the stripped copy";
+    case FileOp::CopyOwnership: return "cannot give the stripped copy its owner and permissions";
+    case FileOp::SyncTemp: return "cannot sync the stripped copy to disk";
+    case FileOp::CloseTemp: return "cannot close the stripped copy";
+    case FileOp::CloseSource: return "cannot close it";
+    case FileOp::ReplaceSource: return "cannot put the stripped copy in its place";
+    case FileOp::SyncDirectory: return "cannot sync its folder to disk";
+    case FileOp::RemoveTemp: return "cannot remove the temporary file beside it";
+    case FileOp::LinkTemp: return "cannot name the stripped copy";
+  }
+  return "cannot strip it";
+}
+
+}  // namespace
+
+std::string failureReasonLine(const FileOpFailure& failure) {
+  return "tidyans: " + failure.file + ": " + actionOf(failure.op) + ": " + std::strerror(failure.error) + "\n";
 }
 
 std::string runtimeErrorLine(uint8_t number, ErrorPlace place) {

@@ -20,6 +20,7 @@ enum class FileOp : uint8_t {
   ReplaceSource,
   SyncDirectory,
   RemoveTemp,  // the temporary file of a file with nothing to strip
+  LinkTemp,    // naming the unnamed temporary file, just before it takes the file's place
 };
 
 // The "segment:offset" that stands for an operation in the report.
@@ -44,6 +45,16 @@ std::string runtimeErrorLine(uint8_t number, ErrorPlace place);
 struct FileOpFailure {
   uint8_t number;
   FileOp op;
+  SysError error;    // the errno value behind it (ENOSPC for a write that took nothing)
+  std::string file;  // the file being stripped, as the user may see it; set where the strip knows it
 };
+
+// Throws the FileOpFailure of `op` when `error` is one.
+inline void check(SysError error, FileOp op) {
+  if (error != 0) throw FileOpFailure{dosErrorNumber(error, op), op, error, {}};
+}
+
+// The line for standard error that says what failed and why: "tidyans: FILE: cannot ...: REASON".
+std::string failureReasonLine(const FileOpFailure& failure);
 
 }  // namespace tidyans

@@ -49,4 +49,6 @@ bool maskMatches(std::string_view mask, std::string_view name) {
   return partMatches(maskBase, nameBase) && partMatches(maskExtension, nameExtension);
 }
 
+bool hasWildcard(std::string_view mask) { return mask.find_first_of("*?") != std::string_view::npos; }
+
 }  // namespace tidyans

@@ -12,4 +12,7 @@ namespace tidyans {
 // where the name's part has ended ("A.AN?" matches "A.AN" and "A.ANS"). "*" matches any run within its part.
 bool maskMatches(std::string_view mask, std::string_view name);
 
+// True when a mask holds "*" or "?"; one without them names a single file.
+bool hasWildcard(std::string_view mask);
+
 }  // namespace tidyans

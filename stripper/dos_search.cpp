@@ -42,6 +42,13 @@ bool DosSearch::findFirst(std::string_view mask, std::string& name) {
     directory = part.front() == '/' ? std::string(part) : base_ + "/" + std::string(part);
   }
   if (pattern.empty()) return false;
+  // A name without wildcards is the entry of exactly that name, whatever it is (the strip refuses what it cannot
+  // take); only where there is none does it match without regard to case, as in DOS.
+  struct stat st {};
+  if (!hasWildcard(pattern) && ::lstat((directory + "/" + std::string(pattern)).c_str(), &st) == 0) {
+    names_.emplace_back(pattern);
+    return findNext(name);
+  }
 
   DIR* dir = ::opendir(directory.c_str());
   if (dir == nullptr) return false;

@@ -10,7 +10,8 @@ namespace tidyans {
 
 // Finds the ordinary files a mask matches: no directories, symbolic links, devices or dot files (the hidden
 // files of Linux). The mask may name a directory ("art/*.ANS"); the names found are bare, without it.
-// The names are taken when the search starts and handed out sorted without regard to case.
+// The names are taken when the search starts and handed out sorted without regard to case. A mask without
+// wildcards finds the entry of exactly its name, of any kind, where there is one.
 class DosSearch {
  public:
   // Relative directories of masks are taken from `baseDirectory`.

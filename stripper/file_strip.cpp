@@ -1,17 +1,18 @@
-// Strips ESC [?7h from one file of the working directory, writing it anew through a temporary file.
+// Strips ESC [?7h from one file, writing it anew through a temporary file in its folder.
 #include "stripper/file_strip.h"
 
 #include <sys/stat.h>
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <span>
 #include <vector>
 
 #include "stripper/dos_error.h"
+#include "stripper/sauce.h"
 #include "stripper/sequence_remover.h"
+#include "stripper/temp_copy.h"
 #include "stripper/texts.h"
 
 namespace tidyans {
@@ -19,10 +20,6 @@ namespace {
 
 // The I/O underneath the blocks goes in larger pieces; a multiple of the block size.
 constexpr std::size_t kIoSize = 64 * kBlockSize;
-
-void check(SysError error, FileOp op) {
-  if (error != 0) throw FileOpFailure{dosErrorNumber(error, op), op};
-}
 
 // Closes a handle left open when a strip stops early; the close that a finished strip makes is checked.
 class OpenHandle {
@@ -96,7 +93,7 @@ class TempWriter {
     while (done < buffer_.size()) {
       std::size_t put = 0;
       check(files_.write(handle_, buffer_.data() + done, buffer_.size() - done, put), FileOp::WriteTemp);
-      if (put == 0) throw FileOpFailure{kDiskFull, FileOp::WriteTemp};
+      if (put == 0) throw FileOpFailure{kDiskFull, FileOp::WriteTemp, ENOSPC, {}};
       done += put;
     }
     buffer_.clear();
@@ -114,56 +111,24 @@ std::string reasonOf(SysError error) {
   return std::strerror(error);
 }
 
-void reportCannotOpen(const std::string& name, SysError error, TextScreen& screen, ByteSink& errors) {
-  screen.writeName(name);
+void reportCannotOpen(const std::string& path, SysError error, TextScreen& screen, ByteSink& errors) {
+  screen.writeName(path);
   screen.write(kNotInCurrentDirectory);
   screen.lineEnd();
-  errors.put("tidyans: cannot open " + shownName(name) + ": " + reasonOf(error) + "\n");
+  errors.put("tidyans: cannot open " + shownName(path) + ": " + reasonOf(error) + "\n");
 }
 
-// The temporary file, removed when the strip ends without it having taken the file's place.
-class TempFile {
+// The folder of the file, closed when the strip ends.
+class OpenFolder {
  public:
-  // STRIP.TMP when that name is free, else the first free STRIPnnn.TMP: created only where nothing
-  // of that name exists, so no file of the user's is ever replaced.
-  explicit TempFile(FileSystem& files) : files_(files) {
-    SysError error = EEXIST;
-    // Bounded by the names there are; each try is one failed exclusive create.
-    for (int number = 0; number <= kLastNumber && error == EEXIST; ++number) {
-      name_ = nameFor(number);
-      error = files_.createTemp(name_, handle_);
-    }
-    check(error, FileOp::CreateTemp);
-  }
-  ~TempFile() {
-    if (present_) files_.removeTemp(name_);
-  }
-  TempFile(const TempFile&) = delete;
-  TempFile& operator=(const TempFile&) = delete;
-
-  FileHandle handle() const { return handle_; }
-  void replace(const std::string& target) {
-    check(files_.replace(name_, target), FileOp::ReplaceSource);
-    present_ = false;
-  }
-  void remove() {
-    present_ = false;
-    check(files_.removeTemp(name_), FileOp::RemoveTemp);
-  }
+  OpenFolder(FileSystem& files, FolderHandle folder) : files_(files), folder_(folder) {}
+  ~OpenFolder() { files_.closeFolder(folder_); }
+  OpenFolder(const OpenFolder&) = delete;
+  OpenFolder& operator=(const OpenFolder&) = delete;
 
  private:
-  static constexpr int kLastNumber = 999;
-  static std::string nameFor(int number) {
-    if (number == 0) return std::string(kTempName);
-    std::array<char, 16> text{};
-    std::snprintf(text.data(), text.size(), "STRIP%03d.TMP", number);
-    return text.data();
-  }
-
   FileSystem& files_;
-  std::string name_;
-  FileHandle handle_ = -1;
-  bool present_ = true;
+  FolderHandle folder_;
 };
 
 // A file the owner may not write is read-only, for root as well.
@@ -171,66 +136,93 @@ bool isWritableOrdinaryFile(const SourceInfo& info) { return S_ISREG(info.mode) 
 
 // The blocks: "." for each read, "!" for each removal. Reading goes on after every full block, however much
 // the removals take from it; after a shorter one only when something of it stayed (one more, empty read).
-// Returns the number of removals.
-std::size_t stripBlocks(BlockReader& reader, TempWriter& writer, TextScreen& screen) {
+// The bytes from `keptFrom` on are copied unchanged. Returns the number of removals.
+std::size_t stripBlocks(BlockReader& reader, TempWriter& writer, TextScreen& screen, uint64_t keptFrom) {
   SequenceRemover remover;
   std::size_t removals = 0;
+  uint64_t offset = 0;
   std::array<uint8_t, SequenceRemover::kMaxOutput> cleaned{};
   // Each turn consumes a block; a block shorter than kBlockSize comes only at the end of the file.
   for (;;) {
     const std::span<const uint8_t> block = reader.next();
     screen.write(kBlockMark);
     const bool last = block.size() < kBlockSize;
-    const CleanedBlock result = remover.clean(block, last, cleaned);
+    const std::size_t cleanable = offset >= keptFrom ? 0 : std::min<uint64_t>(block.size(), keptFrom - offset);
+    const std::span<const uint8_t> kept = block.subspan(cleanable);
+    // Where the kept bytes begin, the cleaned part ends: nothing of it is held back for a later block.
+    const CleanedBlock result = remover.clean(block.first(cleanable), last || !kept.empty(), cleaned);
     for (std::size_t i = 0; i < result.removals; ++i) screen.write(kRemovalMark);
     removals += result.removals;
     writer.append(cleaned.data(), result.outputLength);
+    writer.append(kept.data(), kept.size());
+    offset += block.size();
     // An empty read, or a last block the removals emptied.
-    if (last && result.blockLength == 0) return removals;
+    if (last && result.blockLength + kept.size() == 0) return removals;
   }
 }
 
-}  // namespace
-
-void stripFile(const std::string& name, FileSystem& files, TextScreen& screen, ByteSink& errors) {
-  FileHandle sourceHandle = -1;
-  SourceInfo info;
-  if (const SysError error = files.openForUpdate(name, sourceHandle, info); error != 0) {
-    reportCannotOpen(name, error, screen, errors);
-    return;
-  }
-  OpenHandle source(files, sourceHandle);
-  if (!isWritableOrdinaryFile(info)) {
-    source.close(FileOp::CloseSource);
-    reportCannotOpen(name, EACCES, screen, errors);
-    return;
-  }
-
-  // Declared before its handle, so that the handle is closed first when the strip stops early.
-  TempFile tempFile(files);
-  OpenHandle temp(files, tempFile.handle());
+// Everything of a strip after the file has been opened for update.
+void stripOpenFile(const std::string& path, const std::string& name, FolderHandle folder, OpenHandle& source,
+                   const SourceInfo& info, FileSystem& files, TextScreen& screen, ByteSink& errors) {
+  const uint64_t keptFrom = sauceStart(files, source.get(), info.size);
+  TempCopy temp(files, folder);
 
   screen.write(kScanning);
-  screen.writeName(name);
+  screen.writeName(path);
   BlockReader reader(files, source.get());
-  TempWriter writer(files, temp.get());
-  const std::size_t removals = stripBlocks(reader, writer, screen);
+  TempWriter writer(files, temp.handle());
+  const std::size_t removals = stripBlocks(reader, writer, screen, keptFrom);
   screen.lineEnd();
 
   writer.flush();
   if (removals == 0) {
     // Nothing to strip: the file keeps its inode, times and links.
-    temp.close(FileOp::CloseTemp);
     source.close(FileOp::CloseSource);
-    tempFile.remove();
+    temp.discard();
     return;
   }
-  check(files.copyOwnership(temp.get(), info), FileOp::CopyOwnership);
-  check(files.sync(temp.get()), FileOp::SyncTemp);
-  temp.close(FileOp::CloseTemp);
+  check(files.copyOwnership(temp.handle(), info), FileOp::CopyOwnership);
+  check(files.sync(temp.handle()), FileOp::SyncTemp);
   source.close(FileOp::CloseSource);
-  tempFile.replace(name);
-  check(files.syncDirectory(), FileOp::SyncDirectory);
+  temp.replace(name);
+  check(files.syncDirectory(folder), FileOp::SyncDirectory);
+  // As with sed -i: the stripped file is a new one, which the other names do not reach.
+  if (info.links > 1) {
+    errors.put("tidyans: " + shownName(path) + ": stripped under this name only; its other hard links keep " +
+               "the old bytes\n");
+  }
+}
+
+}  // namespace
+
+bool stripFile(const std::string& folder, const std::string& name, FileSystem& files, TextScreen& screen,
+               ByteSink& errors) {
+  const std::string path = folder + name;
+  FolderHandle folderHandle = -1;
+  if (const SysError error = files.openFolder(folder, folderHandle); error != 0) {
+    reportCannotOpen(path, error, screen, errors);
+    return false;
+  }
+  const OpenFolder openFolder(files, folderHandle);
+  FileHandle sourceHandle = -1;
+  SourceInfo info;
+  if (const SysError error = files.openForUpdate(folderHandle, name, sourceHandle, info); error != 0) {
+    reportCannotOpen(path, error, screen, errors);
+    return false;
+  }
+  OpenHandle source(files, sourceHandle);
+  try {
+    if (!isWritableOrdinaryFile(info)) {
+      source.close(FileOp::CloseSource);
+      reportCannotOpen(path, EACCES, screen, errors);
+      return false;
+    }
+    stripOpenFile(path, name, folderHandle, source, info, files, screen, errors);
+    return true;
+  } catch (FileOpFailure& failure) {
+    failure.file = shownName(path);
+    throw;
+  }
 }
 
 }  // namespace tidyans

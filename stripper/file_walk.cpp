@@ -1,9 +1,11 @@
-// The file walk: every ordinary file the mask matches, stripped in turn.
+// The file walk: the file an argument names, or every ordinary file its mask matches, stripped in turn.
 #include "stripper/file_walk.h"
 
+#include <filesystem>
 #include <string>
 
 #include "stripper/command_line.h"
+#include "stripper/dos_mask.h"
 #include "stripper/file_strip.h"
 #include "stripper/texts.h"
 
@@ -32,8 +34,13 @@ bool nextCandidate(DosSearch& search, std::string& name) {
 
 bool walkFiles(std::string_view mask, DosSearch& search, FileSystem& files, TextScreen& screen, ByteSink& errors,
                std::set<std::string>& done) {
+  const std::size_t slash = mask.rfind('/');
+  const std::string folder(mask.substr(0, slash == std::string_view::npos ? 0 : slash + 1));
+  std::string_view pattern = mask.substr(folder.size());
+  // The DOS search took the first 79 characters of a mask; a file name is taken whole.
+  if (hasWildcard(pattern)) pattern = pattern.substr(0, kSearchMaskMax);
   std::string name;
-  bool found = search.findFirst(mask.substr(0, kSearchMaskMax), name);
+  bool found = search.findFirst(folder + std::string(pattern), name);
   if (found && isTempName(name)) found = nextCandidate(search, name);
   if (!found || name.empty()) {
     screen.write(kNoFilesFound);
@@ -42,10 +49,12 @@ bool walkFiles(std::string_view mask, DosSearch& search, FileSystem& files, Text
   }
   // The search hands out each name once; `done` also keeps a file that two masks match from being stripped
   // twice, which could remove a sequence that only the first strip made.
+  bool everyFileStripped = true;
   do {
-    if (done.insert(name).second) stripFile(name, files, screen, errors);
+    const std::string path = std::filesystem::path(folder + name).lexically_normal().string();
+    if (done.insert(path).second && !stripFile(folder, name, files, screen, errors)) everyFileStripped = false;
   } while (nextCandidate(search, name));
-  return true;
+  return everyFileStripped;
 }
 
 }  // namespace tidyans

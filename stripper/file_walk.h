@@ -1,4 +1,4 @@
-// The file walk: every ordinary file a mask matches, stripped in turn.
+// The file walk: the file an argument names, or every ordinary file its mask matches, stripped in turn.
 #pragma once
 
 #include <set>
@@ -12,9 +12,10 @@
 
 namespace tidyans {
 
-// Strips each file the mask finds; false (after "No Files Found. ") when it finds none. The program's own
-// STRIP.TMP is never taken as one of the files, and a name in `done` (the bare names an earlier mask of the run
-// took) is not taken again; each name taken is added to it.
+// Strips each file the mask finds, in the folder the mask names (see DosSearch). False when it finds none
+// (after "No Files Found. ") or when a file it found could not be stripped. The program's own STRIP.TMP is
+// never taken as one of the files, and a path in `done` (the folder and name, lexically normal, of each file an
+// earlier mask of the run took) is not taken again; each path taken is added to it.
 bool walkFiles(std::string_view mask, DosSearch& search, FileSystem& files, TextScreen& screen, ByteSink& errors,
                std::set<std::string>& done);
 

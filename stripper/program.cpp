@@ -46,17 +46,18 @@ int runCommand(const CommandLine& commandLine, ProgramParts& parts) {
   screen.write(kSearching);
   screen.lineEnd();
   std::set<std::string> done;
-  bool everyMaskFound = true;
+  // A mask that finds nothing, or a file that is not stripped, makes the run's exit status 1.
+  bool everythingDone = true;
   for (const std::string& mask : masks) {
-    if (!walkFiles(mask, parts.search, parts.files, screen, parts.standardError, done)) everyMaskFound = false;
+    if (!walkFiles(mask, parts.search, parts.files, screen, parts.standardError, done)) everythingDone = false;
   }
-  return everyMaskFound ? kExitDone : kExitNothingDone;
+  return everythingDone ? kExitDone : kExitNothingDone;
 }
 
 // --help, --version and a faulty option: answered without the screen.
 std::optional<int> runOption(const CommandLine& commandLine, ProgramParts& parts) {
   if (!commandLine.error.empty()) {
-    parts.standardError.put("tidyans: " + commandLine.error + " (see tidyans --help)\n");
+    parts.standardError.put("tidyans: " + shownName(commandLine.error) + " (see tidyans --help)\n");
     return kExitNothingDone;
   }
   if (commandLine.help) {
@@ -83,6 +84,7 @@ int runProgram(const CommandLine& commandLine, ProgramParts parts) {
   } catch (const FileOpFailure& failure) {
     parts.screen.settle();
     parts.standardOutput.put(runtimeErrorLine(failure.number, placeOf(failure.op)) + "\n");
+    parts.standardError.put(failureReasonLine(failure));
     return failure.number;
   }
 }

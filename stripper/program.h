@@ -13,14 +13,14 @@ namespace tidyans {
 struct ProgramParts {
   TextScreen& screen;
   ByteSink& standardOutput;  // gets the runtime error report, and the --help and --version texts
-  ByteSink& standardError;   // gets a line for each file that cannot be opened, and for a faulty option
+  ByteSink& standardError;   // gets the reason for each file not stripped, and a line for a faulty option
   DosSearch& search;
   FileSystem& files;
 };
 
 // Runs the program over its command line; returns the exit code: 0 (also after --help and --version),
-// 1 (usage, help, a mask that finds no file, an unknown option), the DOS error number of a failed file
-// operation, or 255 after Ctrl-Break.
+// 1 (usage, help, a mask that finds no file, a file that could not be opened, an unknown option), the DOS
+// error number of a failed file operation, or 255 after Ctrl-Break.
 int runProgram(const CommandLine& commandLine, ProgramParts parts);
 
 }  // namespace tidyans

@@ -15,7 +15,8 @@ enum class ScreenMode {
   Plain,     // the texts alone, as lines of standard output
 };
 
-// A file name as the user may safely see it: control bytes become "?".
+// A file name as the user may safely see it: control bytes (C0, DEL and C1, also C1 written in UTF-8) become
+// "?"; other UTF-8 characters stay.
 std::string shownName(std::string_view name);
 
 // Thrown once Ctrl-Break has been noticed and "^C" shown; the program ends with exit code 255.

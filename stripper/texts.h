@@ -33,8 +33,8 @@ inline constexpr std::string_view kScanning = "Scanning ";
 inline constexpr std::string_view kBlockMark = ".";
 inline constexpr std::string_view kRemovalMark = "!";
 
-// The temporary file each strip writes before it takes the place of the file stripped (STRIPnnn.TMP when a
-// file of this name is there already).
+// The name the stripped copy has for the moment before it takes the place of the file stripped (from the start
+// where the file system has no unnamed files); STRIPnnn.TMP when a file of this name is there already.
 inline constexpr std::string_view kTempName = "STRIP.TMP";
 
 }  // namespace tidyans

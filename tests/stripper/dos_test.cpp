@@ -76,11 +76,11 @@ TEST(DosError, ReportLineHasThreeDigitsAndAPlacePerOperation) {
     EXPECT_EQ(runtimeErrorLine(2, ErrorPlace{0x0001, 0x0080}), "Runtime error 002 at 0001:0080.");
     EXPECT_EQ(runtimeErrorLine(162, ErrorPlace{0xBEEF, 0x0A0C}), "Runtime error 162 at BEEF:0A0C.");
     std::set<std::pair<int, int>> places;
-    for (int op = 0; op <= static_cast<int>(FileOp::SyncDirectory); ++op) {
+    for (int op = 0; op <= static_cast<int>(FileOp::LinkTemp); ++op) {
         const ErrorPlace place = placeOf(static_cast<FileOp>(op));
         places.insert({place.segment, place.offset});
     }
-    EXPECT_EQ(places.size(), static_cast<std::size_t>(FileOp::SyncDirectory) + 1);
+    EXPECT_EQ(places.size(), static_cast<std::size_t>(FileOp::LinkTemp) + 1);
 }
 
 }  // namespace

@@ -34,41 +34,54 @@ std::string stripped() {
 // The operation of the report for the call numbered `index` of `calls`.
 FileOp opOf(const std::vector<Call>& calls, std::size_t index) {
     switch (calls[index]) {
+    case Call::CreateUnnamed:
     case Call::Create: return FileOp::CreateTemp;
+    case Call::ReadAt:
     case Call::Read: return FileOp::ReadSource;
     case Call::Write: return FileOp::WriteTemp;
     case Call::CopyOwnership: return FileOp::CopyOwnership;
     case Call::Sync: return FileOp::SyncTemp;
+    case Call::Link: return FileOp::LinkTemp;
     case Call::Replace: return FileOp::ReplaceSource;
     case Call::SyncDirectory: return FileOp::SyncDirectory;
     case Call::Remove: return FileOp::RemoveTemp;
     case Call::Close:
-    case Call::Open: break;
+    case Call::Open:
+    case Call::OpenFolder: break;
     }
-    // The temporary file is closed before the source.
+    // The source is closed before the temporary file.
     const bool earlierClose = std::find(calls.begin(), calls.begin() + static_cast<long>(index), Call::Close) !=
                               calls.begin() + static_cast<long>(index);
-    return earlierClose ? FileOp::CloseSource : FileOp::CloseTemp;
+    return earlierClose ? FileOp::CloseTemp : FileOp::CloseSource;
 }
 
-// Each call of a strip made to fail in turn, for a file with something to strip and for one with nothing.
+// Each call of a strip made to fail in turn: for a file with something to strip and for one with nothing, with
+// the unnamed temporary file and with the named one of a file system that has no unnamed files.
 TEST(Faults, EachFileOperationFailingInTurnLeavesTheFileWholeAndNoTemporaryFile) {
     struct Case {
         const char* what;
         std::string content;
         std::string result;
+        SysError unnamedError;
     };
-    for (const Case& c : {Case{"stripped", original(), stripped()}, Case{"nothing to strip", stripped(), stripped()}}) {
+    for (const Case& c : {Case{"stripped", original(), stripped(), 0},
+                          Case{"nothing to strip", stripped(), stripped(), 0},
+                          Case{"stripped, named", original(), stripped(), EOPNOTSUPP},
+                          Case{"nothing to strip, named", stripped(), stripped(), EOPNOTSUPP}}) {
         SCOPED_TRACE(c.what);
         std::vector<Call> calls;
         {
             ScratchDirectory directory;
             directory.writeFile("ART.ANS", c.content);
             FailingFileSystem recorder(directory.path());
+            recorder.unnamedError = c.unnamedError;
             ASSERT_EQ(runIn(directory, "ART.ANS", &recorder).exitCode, 0);
             ASSERT_EQ(directory.readFile("ART.ANS"), c.result);
+            ASSERT_EQ(recorder.openFolders, 0);
             calls = recorder.calls;
         }
+        const std::size_t replaceAt =
+            static_cast<std::size_t>(std::find(calls.begin(), calls.end(), Call::Replace) - calls.begin());
         std::map<Call, int> seen;
         for (std::size_t index = 0; index < calls.size(); ++index) {
             SCOPED_TRACE(testing::callName(calls[index]) + std::string(" #") + std::to_string(index));
@@ -76,12 +89,14 @@ TEST(Faults, EachFileOperationFailingInTurnLeavesTheFileWholeAndNoTemporaryFile)
             ScratchDirectory directory;
             directory.writeFile("ART.ANS", c.content, 0640);
             FailingFileSystem files(directory.path());
+            files.unnamedError = c.unnamedError;
             files.failAt = static_cast<long>(index);
             files.error = EIO;
             const auto run = runIn(directory, "ART.ANS", &files);
+            EXPECT_EQ(files.openFolders, 0);
 
-            if (calls[index] == Call::Open) {
-                EXPECT_EQ(run.exitCode, 0);
+            if (calls[index] == Call::Open || calls[index] == Call::OpenFolder) {
+                EXPECT_EQ(run.exitCode, 1);
                 EXPECT_EQ(run.screen, "Searching.... \nART.ANS not in current directory...\n");
                 EXPECT_EQ(run.standardError, "tidyans: cannot open ART.ANS: Input/output error\n");
                 EXPECT_EQ(directory.readFile("ART.ANS"), c.content);
@@ -91,9 +106,11 @@ TEST(Faults, EachFileOperationFailingInTurnLeavesTheFileWholeAndNoTemporaryFile)
             const uint8_t number = dosErrorNumber(EIO, op);
             EXPECT_EQ(run.exitCode, number);
             EXPECT_EQ(run.standardOutput, runtimeErrorLine(number, placeOf(op)) + "\n");
+            EXPECT_EQ(run.standardError, failureReasonLine(FileOpFailure{number, op, EIO, "ART.ANS"}));
             EXPECT_EQ(run.screen.back(), '\n');
-            // Only the sync of the directory comes after the stripped file has taken the name.
-            EXPECT_EQ(directory.readFile("ART.ANS"), op == FileOp::SyncDirectory ? stripped() : c.content);
+            // Only what comes after the rename finds the stripped file in the file's place.
+            const bool afterRename = replaceAt < calls.size() && index > replaceAt;
+            EXPECT_EQ(directory.readFile("ART.ANS"), afterRename ? stripped() : c.content);
             EXPECT_EQ(directory.modeOf("ART.ANS"), 0640u);
             // The temporary file is gone, but where its own removal is the call that fails.
             const std::vector<std::string> left =
@@ -101,17 +118,21 @@ TEST(Faults, EachFileOperationFailingInTurnLeavesTheFileWholeAndNoTemporaryFile)
                                          : std::vector<std::string>{"ART.ANS"};
             EXPECT_EQ(directory.entries(), left);
         }
+        const bool replaced = c.content != c.result;
+        const bool named = c.unnamedError != 0;
         EXPECT_EQ(seen[Call::Close], 2);
         EXPECT_GE(seen[Call::Read], 3);
         EXPECT_GE(seen[Call::Write], 3);
-        const bool replaced = c.content != c.result;
-        for (const Call call : {Call::Open, Call::Create, Call::Read, Call::Write}) {
+        for (const Call call : {Call::OpenFolder, Call::Open, Call::ReadAt, Call::CreateUnnamed, Call::Read,
+                                Call::Write}) {
             EXPECT_GE(seen[call], 1) << testing::callName(call);
         }
         for (const Call call : {Call::CopyOwnership, Call::Sync, Call::Replace, Call::SyncDirectory}) {
             EXPECT_EQ(seen[call], replaced ? 1 : 0) << testing::callName(call);
         }
-        EXPECT_EQ(seen[Call::Remove], replaced ? 0 : 1);
+        EXPECT_EQ(seen[Call::Create], named ? 1 : 0);
+        EXPECT_EQ(seen[Call::Link], replaced && !named ? 1 : 0);
+        EXPECT_EQ(seen[Call::Remove], named && !replaced ? 1 : 0);
     }
 }
 
@@ -119,8 +140,10 @@ TEST(Faults, FullDiskIsErrorOneHundredAndOne) {
     struct Case {
         SysError error;
         bool shortWrite;
+        const char* reason;
     };
-    for (const Case c : {Case{ENOSPC, false}, Case{EDQUOT, false}, Case{EFBIG, false}, Case{0, true}}) {
+    for (const Case c : {Case{ENOSPC, false, "No space left on device"}, Case{EDQUOT, false, "Disk quota exceeded"},
+                         Case{EFBIG, false, "File too large"}, Case{0, true, "No space left on device"}}) {
         SCOPED_TRACE(c.error);
         ScratchDirectory directory;
         directory.writeFile("ART.ANS", original());
@@ -133,6 +156,8 @@ TEST(Faults, FullDiskIsErrorOneHundredAndOne) {
         const auto run = runIn(directory, "ART.ANS", &files);
         EXPECT_EQ(run.exitCode, 101);
         EXPECT_EQ(run.standardOutput, "Runtime error 101 at 0001:0030.\n");
+        EXPECT_EQ(run.standardError, "tidyans: ART.ANS: cannot write the stripped copy: " + std::string(c.reason) +
+                                         "\n");
         EXPECT_EQ(directory.readFile("ART.ANS"), original());
         EXPECT_EQ(directory.entries(), std::vector<std::string>{"ART.ANS"});
     }

@@ -5,6 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "program_fixture.h"
 #include "stripper/sequence_remover.h"
 
@@ -96,13 +99,14 @@ TEST(FileWalk, MaskMatchingNothingEndsWithCodeOne) {
     EXPECT_EQ(directory.readFile("A.ANS"), kEsc7h);
 }
 
-TEST(FileWalk, ReadOnlyFileIsReportedAndLeftAlone) {
+TEST(FileWalk, ReadOnlyFileIsReportedAndLeftAloneAndTheRunEndsWithOne) {
     ScratchDirectory directory;
     directory.writeFile("LOCKED.ANS", kEsc7h, 0444);
     directory.writeFile("OPEN.ANS", kEsc7h, 0640);
     const auto run = runIn(directory, "*.ANS");
-    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.screen, "Searching.... \nLOCKED.ANS not in current directory...\nScanning OPEN.ANS.!\n");
+    EXPECT_EQ(run.standardError, "tidyans: cannot open LOCKED.ANS: Permission denied\n");
     EXPECT_EQ(directory.readFile("LOCKED.ANS"), kEsc7h);
     EXPECT_EQ(directory.modeOf("LOCKED.ANS"), 0444u);
     EXPECT_EQ(directory.readFile("OPEN.ANS"), "");
@@ -121,31 +125,76 @@ TEST(FileWalk, StrippedFileKeepsItsPermissionBits) {
     }
 }
 
-TEST(FileWalk, MaskOfAnotherDirectoryOpensTheBareNamesHere) {
+TEST(FileWalk, MaskOfAnotherFolderStripsTheFilesThere) {
     ScratchDirectory directory;
     directory.writeFile("sub/A.ANS", "there" + kEsc7h);
-    directory.writeFile("sub/B.ANS", "there" + kEsc7h);
+    directory.writeFile("sub/b.ans", "there" + kEsc7h);
     directory.writeFile("A.ANS", "here" + kEsc7h);
     const auto run = runIn(directory, "sub/*.ANS");
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.screen, "Searching.... \nScanning A.ANS.!.\nB.ANS not in current directory...\n");
-    EXPECT_EQ(directory.readFile("A.ANS"), "here");
-    EXPECT_EQ(directory.readFile("sub/A.ANS"), "there" + kEsc7h);
-    EXPECT_EQ(directory.readFile("sub/B.ANS"), "there" + kEsc7h);
+    EXPECT_EQ(run.screen, "Searching.... \nScanning sub/A.ANS.!.\nScanning sub/b.ans.!.\n");
+    EXPECT_EQ(directory.readFile("A.ANS"), "here" + kEsc7h);
+    EXPECT_EQ(directory.readFile("sub/A.ANS"), "there");
+    EXPECT_EQ(directory.readFile("sub/b.ans"), "there");
+    // The temporary file was made beside each file, and is gone.
+    EXPECT_EQ(directory.entries(), (std::vector<std::string>{"A.ANS", "sub"}));
+    EXPECT_EQ(std::filesystem::exists(directory.pathOf("sub/STRIP.TMP")), false);
 }
 
-TEST(FileWalk, BareNameHereThatIsALinkOrADirectoryIsNotFollowed) {
+// Each argument without a wildcard opens exactly the file it names, also where a mask of its name, a bare name
+// or the first word of it would have taken another.
+TEST(FileWalk, NamedFileIsTheFileOpened) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> arguments;
+        std::vector<std::string> stripped;  // of the files A.ANS, other/A.ANS, MY, MY ART.ANS, art/B.ANS, art/C.ANS
+        std::string screen;
+    };
+    const std::string head = "Searching.... \n";
+    const std::vector<Case> cases{
+        {"a file of another folder", {"other/A.ANS"}, {"other/A.ANS"}, head + "Scanning other/A.ANS.!.\n"},
+        {"a name with a blank", {"MY ART.ANS"}, {"MY ART.ANS"}, head + "Scanning MY ART.ANS.!.\n"},
+        {"names the shell expanded", {"art/B.ANS", "art/C.ANS"}, {"art/B.ANS", "art/C.ANS"},
+         head + "Scanning art/B.ANS.!.\nScanning art/C.ANS.!.\n"},
+        {"the same file twice", {"other/A.ANS", "./other/../other/A.ANS"}, {"other/A.ANS"},
+         head + "Scanning other/A.ANS.!.\n"},
+        {"an absolute name", {"ABSOLUTE"}, {"art/C.ANS"}, ""},
+        {"no such name: DOS case rules", {"my art.ans"}, {"MY ART.ANS"}, head + "Scanning MY ART.ANS.!.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDirectory directory;
+        const std::vector<std::string> names{"A.ANS", "other/A.ANS", "MY", "MY ART.ANS", "art/B.ANS", "art/C.ANS"};
+        for (const std::string& name : names) directory.writeFile(name, name + kEsc7h);
+        std::vector<std::string> arguments = c.arguments;
+        if (arguments.front() == "ABSOLUTE") arguments = {directory.pathOf("art/C.ANS")};
+        const auto run = testing::runWith(directory, arguments);
+        EXPECT_EQ(run.exitCode, 0);
+        if (!c.screen.empty()) EXPECT_EQ(run.screen, c.screen);
+        EXPECT_EQ(run.standardError, "");
+        for (const std::string& name : names) {
+            const bool stripped = std::find(c.stripped.begin(), c.stripped.end(), name) != c.stripped.end();
+            EXPECT_EQ(directory.readFile(name), stripped ? name : name + kEsc7h) << name;
+        }
+    }
+}
+
+TEST(FileWalk, NamedLinkOrDirectoryIsNotFollowedAndEndsTheRunWithOne) {
     ScratchDirectory directory;
-    directory.writeFile("sub/LINK.ANS", kEsc7h);
-    directory.writeFile("sub/DIR.ANS", kEsc7h);
     directory.writeFile("TARGET.TXT", "target" + kEsc7h);
     directory.writeFile("DIR.ANS/inside", "");
     ASSERT_EQ(::symlink("TARGET.TXT", directory.pathOf("LINK.ANS").c_str()), 0);
-    const auto run = runIn(directory, "sub/*.ANS");
-    EXPECT_EQ(run.exitCode, 0);
+    const auto run = testing::runWith(directory, {"DIR.ANS", "LINK.ANS"});
+    EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.screen,
               "Searching.... \nDIR.ANS not in current directory...\nLINK.ANS not in current directory...\n");
+    EXPECT_EQ(run.standardError,
+              "tidyans: cannot open DIR.ANS: Is a directory\ntidyans: cannot open LINK.ANS: Is a symbolic link\n");
     EXPECT_EQ(directory.readFile("TARGET.TXT"), "target" + kEsc7h);
+    // A mask never takes them.
+    const auto masked = runIn(directory, "*.ANS");
+    EXPECT_EQ(masked.exitCode, 1);
+    EXPECT_EQ(masked.screen, "Searching.... \nNo Files Found. \n");
 }
 
 TEST(FileWalk, UsersOwnTempFilesAreNeitherReplacedNorStripped) {
@@ -236,10 +285,7 @@ TEST(FileWalk, EveryArgumentIsAMaskTakenInOrder) {
 TEST(FileWalk, FileThatCannotBeOpenedIsNamedWithTheReason) {
     ScratchDirectory directory;
     directory.writeFile("LOCKED.ANS", kEsc7h, 0444);
-    directory.writeFile("sub/GONE.ANS", kEsc7h);
-    directory.writeFile("sub/LINK.ANS", kEsc7h);
-    directory.writeFile("sub/DIR.ANS", kEsc7h);
-    directory.writeFile("sub/BAD\x1b.ANS", kEsc7h);
+    directory.writeFile("sub/BAD\x1b.ANS", kEsc7h, 0444);
     directory.writeFile("DIR.ANS/inside", "");
     ASSERT_EQ(::symlink("LOCKED.ANS", directory.pathOf("LINK.ANS").c_str()), 0);
     struct Case {
@@ -248,12 +294,11 @@ TEST(FileWalk, FileThatCannotBeOpenedIsNamedWithTheReason) {
         std::string reason;
     };
     for (const Case& c : {Case{"LOCKED.ANS", "LOCKED.ANS", "Permission denied"},
-                          Case{"sub/GONE.ANS", "GONE.ANS", "No such file or directory"},
-                          Case{"sub/LINK.ANS", "LINK.ANS", "Is a symbolic link"},
-                          Case{"sub/DIR.ANS", "DIR.ANS", "Is a directory"},
-                          Case{"sub/BAD?.ANS", "BAD?.ANS", "No such file or directory"}}) {
+                          Case{"LINK.ANS", "LINK.ANS", "Is a symbolic link"},
+                          Case{"DIR.ANS", "DIR.ANS", "Is a directory"},
+                          Case{"sub/BAD?.ANS", "sub/BAD?.ANS", "Permission denied"}}) {
         const auto run = runIn(directory, c.mask);
-        EXPECT_EQ(run.exitCode, 0) << c.mask;
+        EXPECT_EQ(run.exitCode, 1) << c.mask;
         EXPECT_EQ(run.screen, "Searching.... \n" + c.name + " not in current directory...\n") << c.mask;
         EXPECT_EQ(run.standardError, "tidyans: cannot open " + c.name + ": " + c.reason + "\n") << c.mask;
     }

@@ -92,6 +92,22 @@ TEST(Program, EveryArgumentIsAMaskAndOptionsAreThoseOfScenova) {
     }
 }
 
+TEST(Program, AnArgumentWithoutWildcardsNamesAFileWholeAndAMaskKeepsItsFolder) {
+    struct Case {
+        const char* argument;
+        std::optional<std::string> target;
+    };
+    for (const Case& c : {Case{"MY ART.ANS", "MY ART.ANS"}, Case{"other/ACID1.ANS", "other/ACID1.ANS"},
+                          Case{" lead.ANS", " lead.ANS"}, Case{"*.ANS extra", "*.ANS"},
+                          Case{"MY ART/*.ANS extra", "MY ART/*.ANS"}, Case{"a*b/NAME", "a*b/NAME"},
+                          Case{"art/ ?.ANS", "art/?.ANS"}, Case{"  ? more words", "?"}, Case{" \t ", std::nullopt},
+                          Case{"", std::nullopt}}) {
+        EXPECT_EQ(targetOf(c.argument), c.target) << '"' << c.argument << '"';
+    }
+    EXPECT_EQ(targetOf(std::string(300, 'Z'))->size(), 300u);
+    EXPECT_EQ(targetOf(std::string(300, 'Z') + "*")->size(), 255u);
+}
+
 TEST(Program, OptionsAreAnsweredWithoutTheScreen) {
     ScratchDirectory directory;
     struct Case {

@@ -66,8 +66,12 @@ std::vector<std::string> ScratchDirectory::entries() const {
 
 const char* callName(Call call) {
     switch (call) {
+    case Call::OpenFolder: return "openFolder";
     case Call::Open: return "open";
+    case Call::ReadAt: return "readAt";
+    case Call::CreateUnnamed: return "createUnnamed";
     case Call::Create: return "create";
+    case Call::Link: return "link";
     case Call::Read: return "read";
     case Call::Write: return "write";
     case Call::CopyOwnership: return "copyOwnership";
@@ -86,23 +90,53 @@ bool FailingFileSystem::failsNow(Call call) {
     return static_cast<long>(calls.size()) - 1 == failAt;
 }
 
-SysError FailingFileSystem::openForUpdate(const std::string& name, FileHandle& handle, SourceInfo& info) {
-    return failsNow(Call::Open) ? error : real_.openForUpdate(name, handle, info);
+SysError FailingFileSystem::openFolder(const std::string& path, FolderHandle& folder) {
+    if (failsNow(Call::OpenFolder)) return error;
+    const SysError result = real_.openFolder(path, folder);
+    if (result == 0) ++openFolders;
+    return result;
 }
 
-SysError FailingFileSystem::createTemp(const std::string& name, FileHandle& handle) {
+void FailingFileSystem::closeFolder(FolderHandle folder) {
+    --openFolders;
+    real_.closeFolder(folder);
+}
+
+SysError FailingFileSystem::openForUpdate(FolderHandle folder, const std::string& name, FileHandle& handle,
+                                          SourceInfo& info) {
+    return failsNow(Call::Open) ? error : real_.openForUpdate(folder, name, handle, info);
+}
+
+SysError FailingFileSystem::createUnnamedTemp(FolderHandle folder, FileHandle& handle) {
+    if (failsNow(Call::CreateUnnamed)) return error;
+    return unnamedError != 0 ? unnamedError : real_.createUnnamedTemp(folder, handle);
+}
+
+SysError FailingFileSystem::createTemp(FolderHandle folder, const std::string& name, FileHandle& handle) {
     if (failsNow(Call::Create)) return error;
-    const SysError result = real_.createTemp(name, handle);
+    const SysError result = real_.createTemp(folder, name, handle);
     if (result == 0) tempNames.push_back(name);
     return result;
 }
 
-SysError FailingFileSystem::removeTemp(const std::string& name) {
-    return failsNow(Call::Remove) ? error : real_.removeTemp(name);
+SysError FailingFileSystem::linkTemp(FileHandle handle, FolderHandle folder, const std::string& name) {
+    if (failsNow(Call::Link)) return error;
+    const SysError result = real_.linkTemp(handle, folder, name);
+    if (result == 0) tempNames.push_back(name);
+    return result;
+}
+
+SysError FailingFileSystem::removeTemp(FolderHandle folder, const std::string& name) {
+    return failsNow(Call::Remove) ? error : real_.removeTemp(folder, name);
 }
 
 SysError FailingFileSystem::read(FileHandle handle, void* buffer, std::size_t size, std::size_t& got) {
     return failsNow(Call::Read) ? error : real_.read(handle, buffer, size, got);
+}
+
+SysError FailingFileSystem::readAt(FileHandle handle, uint64_t offset, void* buffer, std::size_t size,
+                                   std::size_t& got) {
+    return failsNow(Call::ReadAt) ? error : real_.readAt(handle, offset, buffer, size, got);
 }
 
 SysError FailingFileSystem::write(FileHandle handle, const void* data, std::size_t size, std::size_t& put) {
@@ -124,12 +158,12 @@ SysError FailingFileSystem::close(FileHandle handle) {
     return failsNow(Call::Close) ? error : result;
 }
 
-SysError FailingFileSystem::replace(const std::string& from, const std::string& to) {
-    return failsNow(Call::Replace) ? error : real_.replace(from, to);
+SysError FailingFileSystem::replace(FolderHandle folder, const std::string& from, const std::string& to) {
+    return failsNow(Call::Replace) ? error : real_.replace(folder, from, to);
 }
 
-SysError FailingFileSystem::syncDirectory() {
-    return failsNow(Call::SyncDirectory) ? error : real_.syncDirectory();
+SysError FailingFileSystem::syncDirectory(FolderHandle folder) {
+    return failsNow(Call::SyncDirectory) ? error : real_.syncDirectory(folder);
 }
 
 std::string fillerBytes(std::size_t size, unsigned seed) {

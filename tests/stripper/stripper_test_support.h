@@ -42,8 +42,11 @@ public:
     int discards = 0;
 };
 
-// The seam's calls, in the order a strip makes them.
-enum class Call { Open, Create, Read, Write, CopyOwnership, Sync, Close, Replace, SyncDirectory, Remove };
+// The seam's calls, in the order a strip makes them (closing a folder cannot fail, and is not one of them).
+enum class Call {
+    OpenFolder, Open, ReadAt, CreateUnnamed, Create, Read, Write, CopyOwnership, Sync, Close, Link, Replace,
+    SyncDirectory, Remove
+};
 const char* callName(Call call);
 
 // Passes every call on to the real files, records it, and makes the call numbered `failAt` (from 0) fail
@@ -57,18 +60,26 @@ public:
     SysError error = EIO;
     bool shortWrite = false;  // the failing write takes nothing and reports no error
     std::function<void(Call)> onCall;  // told of each call before it is made
-    std::vector<std::string> tempNames;  // the names of the temporary files created
+    std::vector<std::string> tempNames;  // the names the temporary files were created or linked under
+    SysError unnamedError = 0;  // when set, every unnamed temporary file fails so, as where there are none
+    int openFolders = 0;  // folders opened and not yet closed
 
-    SysError openForUpdate(const std::string& name, FileHandle& handle, SourceInfo& info) override;
-    SysError createTemp(const std::string& name, FileHandle& handle) override;
-    SysError removeTemp(const std::string& name) override;
+    SysError openFolder(const std::string& path, FolderHandle& folder) override;
+    void closeFolder(FolderHandle folder) override;
+    SysError openForUpdate(FolderHandle folder, const std::string& name, FileHandle& handle,
+                           SourceInfo& info) override;
+    SysError createUnnamedTemp(FolderHandle folder, FileHandle& handle) override;
+    SysError createTemp(FolderHandle folder, const std::string& name, FileHandle& handle) override;
+    SysError linkTemp(FileHandle handle, FolderHandle folder, const std::string& name) override;
+    SysError removeTemp(FolderHandle folder, const std::string& name) override;
     SysError read(FileHandle handle, void* buffer, std::size_t size, std::size_t& got) override;
+    SysError readAt(FileHandle handle, uint64_t offset, void* buffer, std::size_t size, std::size_t& got) override;
     SysError write(FileHandle handle, const void* data, std::size_t size, std::size_t& put) override;
     SysError copyOwnership(FileHandle handle, const SourceInfo& info) override;
     SysError sync(FileHandle handle) override;
     SysError close(FileHandle handle) override;
-    SysError replace(const std::string& from, const std::string& to) override;
-    SysError syncDirectory() override;
+    SysError replace(FolderHandle folder, const std::string& from, const std::string& to) override;
+    SysError syncDirectory(FolderHandle folder) override;
 
 private:
     bool failsNow(Call call);

@@ -90,23 +90,75 @@ class FileTests(unittest.TestCase):
                 self.assertEqual(scratch.read("ART.ANS"), expected)
                 self.assertEqual(scratch.names(), ["ART.ANS"])
 
-    def test_read_only_file_is_not_in_current_directory(self):
+    def test_read_only_file_is_not_in_current_directory_with_the_reason_and_status_1(self):
         scratch = Scratch(self)
         scratch.write("LOCKED.ANS", ESC7H, 0o444)
-        code, out = run_plain(scratch.path, "*.*")
-        self.assertEqual((code, out), (0, b"Searching.... \nLOCKED.ANS not in current directory...\n"))
+        code, out, err = run_full(scratch.path, "*.*")
+        self.assertEqual((code, out), (1, b"Searching.... \nLOCKED.ANS not in current directory...\n"))
+        self.assertEqual(err, b"tidyans: cannot open LOCKED.ANS: Permission denied\n")
         self.assertEqual(scratch.read("LOCKED.ANS"), ESC7H)
 
-    def test_mask_of_another_directory(self):
+    def test_mask_of_another_folder_strips_the_files_there(self):
         scratch = Scratch(self)
         scratch.write("art/ONE.ANS", b"1" + ESC7H)
         scratch.write("art/TWO.ANS", b"2" + ESC7H)
         scratch.write("TWO.ANS", b"here" + ESC7H)
         code, out = run_plain(scratch.path, "art/*.ANS")
         self.assertEqual(code, 0)
-        self.assertEqual(out, b"Searching.... \nONE.ANS not in current directory...\nScanning TWO.ANS.!.\n")
-        self.assertEqual(scratch.read("TWO.ANS"), b"here")
-        self.assertEqual(scratch.read("art/TWO.ANS"), b"2" + ESC7H)
+        self.assertEqual(out, b"Searching.... \nScanning art/ONE.ANS.!.\nScanning art/TWO.ANS.!.\n")
+        self.assertEqual(scratch.read("TWO.ANS"), b"here" + ESC7H)
+        self.assertEqual((scratch.read("art/ONE.ANS"), scratch.read("art/TWO.ANS")), (b"1", b"2"))
+        self.assertEqual(sorted(os.listdir(os.path.join(scratch.path, "art"))), ["ONE.ANS", "TWO.ANS"])
+
+    # what, files present, arguments, the files stripped (the others keep their sequence), standard output
+    NAMED_CASES = [
+        ("a file of another folder beside one of its name here", ["ACID1.ANS", "other/ACID1.ANS"],
+         ["other/ACID1.ANS"], ["other/ACID1.ANS"], b"Scanning other/ACID1.ANS.!.\n"),
+        ("a name with a blank, beside the file of its first word", ["MY", "MY ART.ANS"], ["MY ART.ANS"],
+         ["MY ART.ANS"], b"Scanning MY ART.ANS.!.\n"),
+        ("names the shell expanded from art/*.ANS", ["A.ANS", "art/A.ANS", "art/B.ANS"], ["art/A.ANS", "art/B.ANS"],
+         ["art/A.ANS", "art/B.ANS"], b"Scanning art/A.ANS.!.\nScanning art/B.ANS.!.\n"),
+    ]
+
+    def test_named_file_is_the_file_opened(self):
+        for what, names, args, stripped, scanned in self.NAMED_CASES:
+            with self.subTest(what):
+                scratch = Scratch(self)
+                for name in names:
+                    scratch.write(name, name.encode() + ESC7H)
+                code, out, err = run_full(scratch.path, *args)
+                self.assertEqual((code, out, err), (0, b"Searching.... \n" + scanned, b""))
+                for name in names:
+                    self.assertEqual(scratch.read(name), name.encode() + (b"" if name in stripped else ESC7H), name)
+
+    @staticmethod
+    def sauce(comments):
+        """A SAUCE record of 128 bytes announcing `comments` comment lines, the sequence in its title."""
+        title = (b"Title " + ESC7H).ljust(35)
+        return (b"SAUCE00" + title + b"A" * 20 + b"G" * 20 + b"20261217" + struct.pack("<I", 1234) + b"\x01\x01" +
+                bytes(8) + bytes([comments]) + bytes(23))
+
+    def test_sauce_record_and_its_comments_are_kept_as_they_are(self):
+        comments = b"COMNT" + (b"note " + ESC7H).ljust(64) + b"second line".ljust(64)
+        for tail in (b"\x1a" + self.sauce(0), b"\x1a" + comments + self.sauce(2)):
+            with self.subTest(len(tail)):
+                scratch = Scratch(self)
+                art = filler(2500, 8)
+                scratch.write("ART.ANS", art[:1200] + ESC7H + art[1200:] + ESC7H + tail)
+                code, out, err = run_full(scratch.path, "ART.ANS")
+                self.assertEqual((code, err), (0, b""))
+                self.assertEqual(scratch.read("ART.ANS"), art + tail)
+
+    def test_no_printed_line_holds_a_control_byte_of_a_name(self):
+        scratch = Scratch(self)
+        evil = b"T\x1b]0;owned\x07"
+        scratch.write(os.fsdecode(evil + b"1.ANS"), ESC7H)
+        scratch.write(os.fsdecode(evil + b"2.ANS"), ESC7H, 0o444)
+        code, out, err = run_full(scratch.path, "T*.ANS")
+        self.assertEqual(code, 1)
+        self.assertEqual(out, b"Searching.... \nScanning T?]0;owned?1.ANS.!\nT?]0;owned?2.ANS not in current "
+                              b"directory...\n")
+        self.assertEqual(err, b"tidyans: cannot open T?]0;owned?2.ANS: Permission denied\n")
 
     def test_users_strip_tmp_survives(self):
         scratch = Scratch(self)
@@ -148,11 +200,13 @@ class FileTests(unittest.TestCase):
          b"Searching.... \nScanning A.ANS.!\nNo Files Found. \n", b""),
         (("*.ANS", "A.ANS"), {"A.ANS": (ESC7H, 0o644)}, 0, b"Searching.... \nScanning A.ANS.!\n", b""),
         (("--", "-A.ANS"), {"-A.ANS": (ESC7H, 0o644)}, 0, b"Searching.... \nScanning -A.ANS.!\n", b""),
-        (("*.ANS",), {"LOCKED.ANS": (ESC7H, 0o444)}, 0, b"Searching.... \nLOCKED.ANS not in current directory...\n",
+        (("*.ANS",), {"LOCKED.ANS": (ESC7H, 0o444)}, 1, b"Searching.... \nLOCKED.ANS not in current directory...\n",
          b"tidyans: cannot open LOCKED.ANS: Permission denied\n"),
-        (("art/*.ANS",), {"art/ONE.ANS": (ESC7H, 0o644)}, 0,
-         b"Searching.... \nONE.ANS not in current directory...\n",
-         b"tidyans: cannot open ONE.ANS: No such file or directory\n"),
+        (("art/*.ANS",), {"art/ONE.ANS": (ESC7H, 0o644)}, 0, b"Searching.... \nScanning art/ONE.ANS.!\n", b""),
+        (("art/ONE.ANS", "MISSING.ANS"), {"art/ONE.ANS": (b"1", 0o644), "art/ro.ANS": (b"", 0o444)}, 1,
+         b"Searching.... \nScanning art/ONE.ANS..\nNo Files Found. \n", b""),
+        (("art/ro.ANS",), {"art/ro.ANS": (b"", 0o444)}, 1, b"Searching.... \nart/ro.ANS not in current directory...\n",
+         b"tidyans: cannot open art/ro.ANS: Permission denied\n"),
     ]
 
     def test_exit_statuses_and_messages(self):
@@ -285,7 +339,7 @@ class ScreenTests(unittest.TestCase):
         scratch.write("ART.ANS", filler(998) + ESC7H + b"x" * 1000 + ESC7H)
         scratch.write("LOCKED.ANS", b"", 0o444)
         terminal = Terminal(self, ["*.ANS"], scratch.path)
-        self.assertEqual(terminal.finish(), 0)
+        self.assertEqual(terminal.finish(), 1)  # LOCKED.ANS is not stripped
         self.assert_logo(terminal)
         self.assertEqual(terminal.row(6), "Searching....")
         self.assertEqual(terminal.row(7), "Scanning ART.ANS..!.!.")
@@ -300,13 +354,13 @@ class ScreenTests(unittest.TestCase):
     BIG = (filler(4093) + ESC7H + b"\r\n") * 8000
 
     def start_big_strip(self):
-        """A run stopped in the middle of BIG.ANS, beside the user's own STRIP.TMP; its temporary file there."""
+        """A run stopped in the middle of BIG.ANS, beside the user's own STRIP.TMP; its copy has no name yet."""
         scratch = Scratch(self)
         scratch.write("BIG.ANS", self.BIG)
         scratch.write("STRIP.TMP", b"the user's own")
         terminal = Terminal(self, ["*.ANS"], scratch.path)
         self.assertTrue(terminal.read_until(b"Scanning BIG.ANS"))
-        self.assertEqual(scratch.names(), ["BIG.ANS", "STRIP.TMP", "STRIP001.TMP"])
+        self.assertEqual(scratch.names(), ["BIG.ANS", "STRIP.TMP"])
         return scratch, terminal
 
     def assert_left_as_before(self, scratch):
@@ -362,11 +416,12 @@ class FaultTests(unittest.TestCase):
         self.assertTrue(out.startswith(b"Searching.... \nScanning ART.ANS"), out[:80])
         self.assertTrue(out.endswith(b"\nRuntime error %03d at %s.\n" % (number, place)), out[-80:])
 
-    def test_full_disk_is_error_101_with_the_file_unchanged(self):
+    def test_full_disk_is_error_101_and_its_reason_with_the_file_unchanged(self):
         scratch = self.mount_tmpfs("128k")
         scratch.write("ART.ANS", self.CONTENT)
-        code, out = run_plain(scratch.path, "ART.ANS")
+        code, out, err = run_full(scratch.path, "ART.ANS")
         self.assert_stopped(code, out, 101, b"0001:0030")
+        self.assertEqual(err, b"tidyans: ART.ANS: cannot write the stripped copy: No space left on device\n")
         self.assertEqual(scratch.read("ART.ANS"), self.CONTENT)
         self.assertEqual(scratch.names(), ["ART.ANS"])
 
@@ -382,13 +437,14 @@ class FaultTests(unittest.TestCase):
         scratch = Scratch(self)
         scratch.write("ART.ANS", self.CONTENT)
         limit = len(self.CONTENT) // 2
-        code, out = run_plain(scratch.path, "ART.ANS",
-                              preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit)))
+        code, out, err = run_full(scratch.path, "ART.ANS",
+                                  preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit)))
         self.assert_stopped(code, out, 101, b"0001:0030")
+        self.assertEqual(err, b"tidyans: ART.ANS: cannot write the stripped copy: File too large\n")
         self.assertEqual(scratch.read("ART.ANS"), self.CONTENT)
         self.assertEqual(scratch.names(), ["ART.ANS"])
 
-    def test_kill_at_random_moments_leaves_the_original_or_the_stripped_file(self):
+    def test_kill_at_random_moments_leaves_the_original_or_the_stripped_file_and_nothing_else(self):
         scratch = Scratch(self)
         # Occurrences throughout, some of them across blocks, and one nested.
         original = (filler(997, 5) + ESC7H + filler(2001, 6) + b"\x1b[?" + ESC7H + b"7h") * 1000
@@ -412,6 +468,7 @@ class FaultTests(unittest.TestCase):
             process.wait()
             content = scratch.read("ART.ANS")
             self.assertTrue(content == original or content == stripped, f"killed after {moment:.4f} s")
+            self.assertEqual(scratch.names(), ["ART.ANS"], f"killed after {moment:.4f} s")
 
     @staticmethod
     def marks(content):
