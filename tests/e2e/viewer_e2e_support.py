@@ -172,6 +172,8 @@ class Viewer:
             self.process.kill()
             out, err = self.process.communicate()
             raise Failure(f"scenova did not end: {out} {err}")
+        if self.process.returncode != 0:
+            print(f"scenova ended with status {self.process.returncode}: {err!r}")  # for the failure that follows
         return self.process.returncode, out, err
 
     def exit_time(self, since, limit=DEADLINE_S):

@@ -120,11 +120,15 @@ std::unique_ptr<WindowOutput> WindowOutput::open(const WindowSettings& settings,
   return display;
 }
 
+// The window goes at once; SDL itself is left to the end of the process, which follows. On X11
+// SDL wakes its own waits with an event sent to the window over a second connection, and the
+// server may take that event after the window is gone (the two connections race). SDL_Quit closes
+// that connection synchronously: the BadWindow error it then reads reaches Xlib's default handler,
+// which ended the process with status 1 before its summary.
 WindowOutput::~WindowOutput() {
   if (texture_ != nullptr) sdl_.DestroyTexture(texture_);
   if (renderer_ != nullptr) sdl_.DestroyRenderer(renderer_);
   if (window_ != nullptr) sdl_.DestroyWindow(window_);
-  sdl_.Quit();
 }
 
 // A new texture's contents are undefined: black until the first picture.
