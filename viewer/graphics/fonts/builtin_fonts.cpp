@@ -11,13 +11,6 @@ using namespace fontdata;
 
 constexpr Spacing kFaceCells{kHersheySpacing, 0, {1, 1}, false, 0};
 
-// BOLD glyphs whose classic advance differs from their Hershey cell, fitted to the classic
-// screens where scripts fill inside each letter: four "R" at size 2 start 20 pixels apart, "w"
-// steps 25 pixels at size 2, "Y" 17 at size 1, "f" and "I" 13 and 18 at size 4. With them every
-// script's fill seed lands inside its letter (at size 4, at least 3 pixels in); a letter that
-// drifts by a pixel or two puts a seed on its edge or outside it.
-constexpr std::array<GlyphFit, 5> kBoldFits = {{{'I', 18}, {'R', 30}, {'Y', 29}, {'f', 13}, {'w', 38}}};
-
 // Advances fitted to the classic screens: the ink of every stroked-font word in the art corpus
 // whose text stands clear was split into glyphs and set against ours, and the steps from glyph
 // to glyph give these figures (pixels at size 4; each seen at least twice, or at several sizes).
@@ -76,7 +69,7 @@ const std::array<StrokeFont, kStrokedFontCount> kFonts = {{
     {{"TSCR"}, &kTscr, {1, 1}, {1, 1}, 31, {2, 0, {1, 1}, false, 0}, 0},
     {{"LCOM"}, &kLcom, {1, 1}, {1, 1}, 35, {5, 0, {1, 1}, false, 18}, 0, kLcomFits},
     {{"EURO"}, &kEuro, {34, 21}, {2, 1}, 28, kFaceCells, 0},
-    {{"BOLD"}, &kBold, {3, 2}, {30, 21}, 38, kFaceCells, 5, kBoldFits, 0, 1},
+    {{"BOLD"}, &kBold, {1, 1}, {1, 1}, 60, kFaceCells, 0, {}, 0, 0, true},
 }};
 
 }  // namespace
