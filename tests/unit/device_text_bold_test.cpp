@@ -92,14 +92,14 @@ TEST(DeviceTextBold, ScriptFillSeedsStayInsideTheLetters) {
   }
 }
 
-// A stroke is the classic one's five Hershey units wide plus 3 pixels of slack (more above size 4,
-// in proportion to the size), so that seeds near the edge of a classic letter still land inside
-// ours: "l" is a single upright stroke.
-TEST(DeviceTextBold, StrokesAreTheClassicWeightPlusSlack) {
+// The heavy letters are outlines of upright stems 7 units wide (a unit a pixel at size 4), as the
+// classic screens show them: "l" covers 8 pixels at size 4 (LEAVES), 5 at size 1 (BEAR), its two
+// sides each scaled from the cell's start and truncated.
+TEST(DeviceTextBold, StemsAreSevenUnitsWide) {
   struct Case {
     int16_t size, width;
   };
-  const Case cases[] = {{1, 7}, {2, 9}, {3, 9}, {4, 11}, {6, 17}, {10, 43}};
+  const Case cases[] = {{1, 5}, {2, 5}, {3, 6}, {4, 8}, {6, 12}, {10, 29}};
   for (const Case& c : cases) {
     bgi::BgiDevice device;
     device_text_test::start(device);
@@ -110,15 +110,21 @@ TEST(DeviceTextBold, StrokesAreTheClassicWeightPlusSlack) {
   }
 }
 
-// The letters sit a unit below the face's baseline, as on the classic screens: top-justified at
-// y = 20 and size 4 the baseline is 54 pixels down, the foot of "l" one pixel (a unit) below it,
-// and its outline 5 pixels further.
-TEST(DeviceTextBold, LettersSitAUnitBelowTheBaseline) {
-  bgi::BgiDevice device;
-  device_text_test::start(device);
-  device.settextstyle(bgi::BOLD_FONT, bgi::HORIZ_DIR, 4);
-  device.outtextxy(100, 20, "l");
-  EXPECT_EQ(device_text_test::inkBox(device).bottom, 20 + 54 + 1 + 5);
+// The letters stand on the baseline, 60 units below the line top-justified text hangs from, and
+// the caps reach 40 units above it: at y = 20 and size 4 "l" covers rows 40 to 80, at size 6
+// rows 54 to 120 (FREEVIEW's capitals on the classic screen).
+TEST(DeviceTextBold, CapsStandFortyUnitsOnTheBaseline) {
+  struct Case {
+    int16_t size, top, bottom;
+  };
+  for (const Case& c : {Case{4, 40, 80}, Case{6, 54, 120}, Case{1, 32, 56}}) {
+    bgi::BgiDevice device;
+    device_text_test::start(device);
+    device.settextstyle(bgi::BOLD_FONT, bgi::HORIZ_DIR, c.size);
+    device.outtextxy(100, 20, "l");
+    EXPECT_EQ(device_text_test::inkBox(device).top, c.top) << "size " << c.size;
+    EXPECT_EQ(device_text_test::inkBox(device).bottom, c.bottom) << "size " << c.size;
+  }
 }
 
 }  // namespace

@@ -24,10 +24,11 @@ TEST_F(DeviceText, HeightReachesTheTopLineOfTheFontAndSize) {
   };
   // The height from the baseline to the line top-justified text hangs from, as the classic
   // screens centre button labels: a stroked font at size 4 is at its own size, the other sizes
-  // scale it by 3/5, 2/3, 3/4, 1, 4/3, 5/3, 2, 5/2, 3, 4 (truncated).
+  // scale it by 3/5, 2/3, 3/4, 1, 4/3, 5/3, 2, 5/2, 3, 4 (truncated). The heavy font hangs its
+  // baseline 60 units down, where the classic screens show the foot of its capitals.
   const Case cases[] = {{0, 1, 8},   {0, 3, 24},  {0, 10, 80}, {1, 1, 18}, {1, 2, 20}, {1, 4, 30},
                         {1, 10, 120}, {2, 4, 9},  {2, 5, 12},  {2, 6, 15}, {4, 10, 128}, {6, 7, 70},
-                        {7, 1, 18},  {7, 2, 20},  {7, 3, 23},  {9, 1, 33}, {10, 1, 32}, {10, 4, 54}};
+                        {7, 1, 18},  {7, 2, 20},  {7, 3, 23},  {9, 1, 33}, {10, 1, 36}, {10, 4, 60}};
   for (const Case& c : cases) {
     device.settextstyle(c.font, bgi::HORIZ_DIR, c.size);
     EXPECT_EQ(device.textheight("whatever"), c.height) << "font " << c.font << " size " << c.size;

@@ -50,14 +50,14 @@ TEST(DeviceTextSeeds, FillsSeededInLetterCountersStayInside) {
   }
 }
 
-// The heavy font: a seed in the middle of a stem or a bar fills the stroke's inside; the dots of
-// signs are solid, so a seed there fills nothing.
+// The heavy font: a seed in the middle of a stem, a bar or a full stop fills its inside (the
+// classic screens show a script filling its "."), and stays there.
 TEST(DeviceTextSeeds, HeavyStrokesHoldFillsAtEverySize) {
   struct Case {
     char c;
     bool hollow;
   };
-  const Case cases[] = {{'l', true}, {'I', true}, {'-', true}, {'|', true}, {'.', false}};
+  const Case cases[] = {{'l', true}, {'I', true}, {'-', true}, {'|', true}, {'.', true}};
   for (int16_t size = 1; size <= 10; ++size) {
     for (const Case& c : cases) {
       bgi::BgiDevice device;

@@ -20,12 +20,6 @@ namespace {
 // its advance, above and below the baseline. Used only to skip glyphs outside the clip rectangle.
 constexpr int kReachSide = 16, kReachUp = 32, kReachDown = 16;
 
-// Pixels added to a heavy font's pen width at its own size (size 4), and the least at any size:
-// scripts seed their fills near the edges of the classic letters, and ours stand a pixel or so
-// from where those did. Shapes part by more pixels the larger they are drawn, so the slack grows
-// with the character size above size 4.
-constexpr int kPenSlack = 3;
-
 // Hershey units by which vertical text sits lower than its width alone would put it.
 constexpr int kVerticalDrop = 5;
 
@@ -82,43 +76,8 @@ void forEachStroke(const StrokeFont& font, const fontdata::HersheyGlyph& glyph, 
   }
 }
 
-// Hershey units across which a pen-down run is a dot (".", ":", the foot of "!").
-constexpr int kDotExtent = 2;
-
-// The glyph's pen-down runs that are dots, one bit each (the first 32 runs).
-uint32_t dotRuns(const StrokeFont& font, const fontdata::HersheyGlyph& glyph) {
-  const int8_t* points = font.face->points + 2 * glyph.firstPoint;
-  uint32_t dots = 0;
-  int run = -1, left = 0, right = 0, top = 0, bottom = 0;
-  const auto close = [&] {
-    if (run >= 0 && run < 32 && right - left <= kDotExtent && bottom - top <= kDotExtent) dots |= 1u << run;
-  };
-  bool penDown = false;
-  for (int i = 0; i < glyph.pointCount; ++i) {
-    const int x = points[2 * i], y = points[2 * i + 1];
-    if (x == fontdata::kPenUp) {
-      penDown = false;
-      continue;
-    }
-    if (!penDown) {
-      close();
-      ++run;
-      left = right = x;
-      top = bottom = y;
-    }
-    left = std::min(left, x);
-    right = std::max(right, x);
-    top = std::min(top, y);
-    bottom = std::max(bottom, y);
-    penDown = true;
-  }
-  close();
-  return dots;
-}
-
 struct Segment {
   int x1, y1, x2, y2;
-  bool solid;  // part of a dot, drawn filled
 };
 
 // True when (x, y) lies within radius of the segment (integer arithmetic, 64-bit products).
@@ -159,7 +118,7 @@ void unitStrokes(const StrokeFont& font, const fontdata::HersheyGlyph& glyph, st
     }
     const int x1 = points[2 * i - 2], y1 = points[2 * i - 1], x2 = points[2 * i], y2 = points[2 * i + 1];
     if (x1 == x2 && y1 == y2) continue;
-    strokes.push_back({{x1, y1, x2, y2, false},
+    strokes.push_back({{x1, y1, x2, y2},
                        run,
                        std::min(x1, x2) - kJoinReach,
                        std::min(y1, y2) - kJoinReach,
@@ -229,76 +188,25 @@ void placeJoins(const std::vector<StrokeJoin>& joins, Place&& place, Line&& line
   }
 }
 
-// A heavy glyph: every stroke widened to a capsule of the given radius; only the edge of their
-// union is drawn, so the letter is hollow and closed, but the dots of signs are drawn whole, as
-// the classic heavy font's small marks are solid (scripts fill the dot of its "i"). The mask
-// covers the glyph's box only.
-template <typename Plot>
-void hollowGlyph(const std::vector<Segment>& segments, int radius, Plot&& plot) {
-  if (segments.empty()) return;
-  int left = segments[0].x1, right = left, top = segments[0].y1, bottom = top;
-  for (const Segment& s : segments) {
-    left = std::min({left, s.x1, s.x2});
-    right = std::max({right, s.x1, s.x2});
-    top = std::min({top, s.y1, s.y2});
-    bottom = std::max({bottom, s.y1, s.y2});
-  }
-  left -= radius;
-  top -= radius;
-  const int width = right + radius - left + 1, height = bottom + radius - top + 1;
-  std::vector<uint8_t> mask(static_cast<std::size_t>(width) * height, 0);
-  for (const Segment& s : segments) {
-    const int x0 = std::min(s.x1, s.x2) - radius - left, x1 = std::max(s.x1, s.x2) + radius - left;
-    const int y0 = std::min(s.y1, s.y2) - radius - top, y1 = std::max(s.y1, s.y2) + radius - top;
-    for (int y = y0; y <= y1; ++y) {
-      for (int x = x0; x <= x1; ++x) {
-        auto& m = mask[static_cast<std::size_t>(y) * width + x];
-        if (m != 2 && nearSegment(s, x + left, y + top, radius)) m = s.solid ? 2 : 1;
-      }
-    }
-  }
-  const auto at = [&](int x, int y) {
-    return x >= 0 && y >= 0 && x < width && y < height && mask[static_cast<std::size_t>(y) * width + x];
-  };
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const bool solid = mask[static_cast<std::size_t>(y) * width + x] == 2;
-      if (at(x, y) && (solid || !(at(x - 1, y) && at(x + 1, y) && at(x, y - 1) && at(x, y + 1)))) {
-        plot(x + left, y + top);
-      }
-    }
-  }
-}
-
 // The glyph as placed at this size and direction, from where its cell starts (so that only the
-// lines' ends move with the text): a thin glyph's strokes and joins, or a heavy glyph's outline
-// pixels as lines of no length. `origin` is the x of its cell in its own units.
-void placeGlyph(const StrokeFont& font, const fontdata::HersheyGlyph& glyph, unsigned char c, int origin,
-                const StrokeScale& scale, bool vertical, int radius, StrokeJoinCache& joinCache,
-                std::vector<GlyphLine>& placed) {
+// lines' ends move with the text): its strokes and the joins that keep their ends on the strokes
+// they meet. `origin` is the x of its cell in its own units.
+void placeGlyph(const StrokeFont& font, const fontdata::HersheyGlyph& glyph, int origin, const StrokeScale& scale,
+                bool vertical, StrokeJoinCache& joinCache, std::vector<GlyphLine>& placed) {
   const Placement local{vertical, 0, 0};
   const auto add = [&placed](int x1, int y1, int x2, int y2) { placed.push_back({x1, y1, x2, y2}); };
-  if (radius == 0) {
-    forEachStroke(font, glyph, origin, 0, scale, local,
-                  [&add](int x1, int y1, int x2, int y2, int) { add(x1, y1, x2, y2); });
-    if (font.keepsGaps) return;
-    const std::vector<StrokeJoin>& joins = joinCache.of(&glyph, [&](std::vector<StrokeJoin>& found) {
-      std::vector<UnitStroke> strokes;
-      unitStrokes(font, glyph, strokes);
-      findJoins(strokes, found);
-    });
-    const auto placeUnit = [&](int hx, int hy, int& px, int& py) {
-      placePoint(font, glyph, hx, hy, origin, 0, scale, local, px, py);
-    };
-    placeJoins(joins, placeUnit, add);
-    return;
-  }
-  std::vector<Segment> segments;
-  const uint32_t dots = isLetter(c) ? 0 : dotRuns(font, glyph);  // the dots of i and j stay hollow
-  forEachStroke(font, glyph, origin, 0, scale, local, [&segments, dots](int x1, int y1, int x2, int y2, int run) {
-    segments.push_back({x1, y1, x2, y2, run < 32 && ((dots >> run) & 1u) != 0});
+  forEachStroke(font, glyph, origin, 0, scale, local,
+                [&add](int x1, int y1, int x2, int y2, int) { add(x1, y1, x2, y2); });
+  if (font.keepsGaps) return;
+  const std::vector<StrokeJoin>& joins = joinCache.of(&glyph, [&](std::vector<StrokeJoin>& found) {
+    std::vector<UnitStroke> strokes;
+    unitStrokes(font, glyph, strokes);
+    findJoins(strokes, found);
   });
-  hollowGlyph(segments, radius, [&add](int px, int py) { add(px, py, px, py); });
+  const auto placeUnit = [&](int hx, int hy, int& px, int& py) {
+    placePoint(font, glyph, hx, hy, origin, 0, scale, local, px, py);
+  };
+  placeJoins(joins, placeUnit, add);
 }
 
 }  // namespace
@@ -334,8 +242,6 @@ void BgiDevice::drawStrokedText(const StrokeFont& font, int x, int y, std::strin
                : place.y(0, acrossHigh) < clip.top || place.y(0, acrossLow) > clip.bottom) {
     return;
   }
-  const int slack = std::max(kPenSlack, scale.size.apply(kPenSlack));
-  const int radius = font.outlineWidth == 0 ? 0 : (scale.x.apply(font.outlineWidth) + slack) / 2;
   int pen = 0;
   for (unsigned char c : text) {
     const fontdata::HersheyGlyph* glyph = glyphOf(font, c);
@@ -353,7 +259,7 @@ void BgiDevice::drawStrokedText(const StrokeFont& font, int x, int y, std::strin
     const PlacedGlyphCache::Key key{&font, glyph, std::clamp<int>(state_.text.charsize, 0, 10), vertical};
     const PlacedGlyph& placed = placedGlyphs_.of(key, [&](PlacedGlyph& pixels) {
       std::vector<GlyphLine> lines;
-      placeGlyph(font, *glyph, c, origin, scale, vertical, radius, strokeJoins_, lines);
+      placeGlyph(font, *glyph, origin, scale, vertical, strokeJoins_, lines);
       pixels.pixels.reserve(lines.size() * 4);
       for (const GlyphLine& l : lines) {
         rasterLine(l.x1, l.y1, l.x2, l.y2, [&pixels](int px, int py) {

@@ -11,13 +11,6 @@ using namespace fontdata;
 
 constexpr Spacing kFaceCells{kHersheySpacing, 0, {1, 1}, false, 0};
 
-// BOLD glyphs whose classic advance differs from their Hershey cell, fitted to the classic
-// screens where scripts fill inside each letter: four "R" at size 2 start 20 pixels apart, "w"
-// steps 25 pixels at size 2, "Y" 17 at size 1, "f" and "I" 13 and 18 at size 4. With them every
-// script's fill seed lands inside its letter (at size 4, at least 3 pixels in); a letter that
-// drifts by a pixel or two puts a seed on its edge or outside it.
-constexpr std::array<GlyphFit, 5> kBoldFits = {{{'I', 18}, {'R', 30}, {'Y', 29}, {'f', 13}, {'w', 38}}};
-
 // Advances fitted to the classic screens: the ink of every stroked-font word in the art corpus
 // whose text stands clear was split into glyphs and set against ours, and the steps from glyph
 // to glyph give these figures (pixels at size 4; each seen at least twice, or at several sizes).
@@ -57,26 +50,27 @@ constexpr std::array<GlyphFit, 11> kLcomFits = {{{'.', 8},
                                                  {'8', 23, 1},
                                                  {'9', 23, 1}}};
 
-// BOLD's strokes sit a unit below the face's baseline and LITT's a unit above it, LITT's a unit
-// right of its cells' start, as their letters do on the classic screens (each fitted on half of
-// them, and holding on the other half).
-// Caps are 21 Hershey units high; the classic fonts share that height except LITT (6 units),
+// LITT's strokes sit a unit above the face's baseline and a unit right of its cells' start, as its
+// letters do on the classic screens (fitted on half of them, and holding on the other half).
+// Caps are 21 Hershey units high; the classic fonts share that height except LITT (6 units) and
 // EURO (42: 25 pixels at size 1, the font sample screen shows, across as well as along the
-// text) and BOLD (40), hence their vertical scales. The horizontal scales and spacings
+// text), hence their vertical scales. BOLD is a face of our own read from the classic screens
+// (tools/build_heavy_face.py): closed outlines on a grid of a pixel at size 4, its caps 40
+// units high on a baseline 60 units below the top line, drawn without joins. The horizontal scales and spacings
 // match the widths of words on the classic screens: TRIP (its letters), SANS, GOTH, SIMP, TSCR
 // and LCOM set their glyphs closer than the Hershey cells, and LITT gives every glyph nearly the
 // same width.
 const std::array<StrokeFont, kStrokedFontCount> kFonts = {{
-    {{"TRIP"}, &kTrip, {20, 21}, {1, 1}, 30, {3, 0, {1, 1}, true, 0}, 0},
-    {{"LITT"}, &kLitt, {1, 3}, {6, 21}, 32, {18, 1, {0, 1}, false, 18}, 0, kLittFits, 14, -1},
-    {{"SANS"}, &kSans, {22, 21}, {1, 1}, 32, {5, 0, {1, 1}, false, 15}, 0, kSansFits},
-    {{"GOTH"}, &kGoth, {15, 14}, {1, 1}, 32, {1, 0, {1, 1}, true, 0}, 0, kGothFits, 0, 0, true},
-    {{"SCRI"}, &kScri, {41, 42}, {1, 1}, 37, kFaceCells, 0},
-    {{"SIMP"}, &kSimp, {20, 21}, {1, 1}, 35, {4, 0, {1, 1}, false, 0}, 0, kSimpFits},
-    {{"TSCR"}, &kTscr, {1, 1}, {1, 1}, 31, {2, 0, {1, 1}, false, 0}, 0},
-    {{"LCOM"}, &kLcom, {1, 1}, {1, 1}, 35, {5, 0, {1, 1}, false, 18}, 0, kLcomFits},
-    {{"EURO"}, &kEuro, {34, 21}, {2, 1}, 28, kFaceCells, 0},
-    {{"BOLD"}, &kBold, {3, 2}, {30, 21}, 38, kFaceCells, 5, kBoldFits, 0, 1},
+    {{"TRIP"}, &kTrip, {20, 21}, {1, 1}, 30, {3, 0, {1, 1}, true, 0}},
+    {{"LITT"}, &kLitt, {1, 3}, {6, 21}, 32, {18, 1, {0, 1}, false, 18}, kLittFits, 14, -1},
+    {{"SANS"}, &kSans, {22, 21}, {1, 1}, 32, {5, 0, {1, 1}, false, 15}, kSansFits},
+    {{"GOTH"}, &kGoth, {15, 14}, {1, 1}, 32, {1, 0, {1, 1}, true, 0}, kGothFits, 0, 0, true},
+    {{"SCRI"}, &kScri, {41, 42}, {1, 1}, 37, kFaceCells},
+    {{"SIMP"}, &kSimp, {20, 21}, {1, 1}, 35, {4, 0, {1, 1}, false, 0}, kSimpFits},
+    {{"TSCR"}, &kTscr, {1, 1}, {1, 1}, 31, {2, 0, {1, 1}, false, 0}},
+    {{"LCOM"}, &kLcom, {1, 1}, {1, 1}, 35, {5, 0, {1, 1}, false, 18}, kLcomFits},
+    {{"EURO"}, &kEuro, {34, 21}, {2, 1}, 28, kFaceCells},
+    {{"BOLD"}, &kBold, {1, 1}, {1, 1}, 60, kFaceCells, {}, 0, 0, true},
 }};
 
 }  // namespace

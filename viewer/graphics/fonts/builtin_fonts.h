@@ -48,10 +48,6 @@ struct StrokeFont {
   // Hershey units from the baseline up to the line that top-justified text hangs from.
   int16_t top;
   Spacing spacing;
-  // Heavy fonts: the strokes widened to this many Hershey units, plus a few pixels of slack (see
-  // text_stroked.cpp), and drawn as hollow outlines (scripts fill the letters with floodfill).
-  // 0 draws the strokes as thin lines.
-  int16_t outlineWidth;
   std::span<const GlyphFit> fits{};  // glyphs placed by figures fitted to the classic screens
   // Hershey units the strokes of a glyph may span across the text; a wider glyph is narrowed to
   // it about its left edge (fonts whose glyphs all share one box). 0: no limit.
@@ -60,7 +56,8 @@ struct StrokeFont {
   int8_t drop = 0;
   // Strokes drawn as they are, their ends not joined to the strokes they meet (text_stroked.cpp):
   // the gothic face outlines broad pen strokes whose ends stop short of their neighbours, and on
-  // the classic screens fills run through those gaps.
+  // the classic screens fills run through those gaps; the heavy face's strokes are closed
+  // outlines, which need no joins.
   bool keepsGaps = false;
 };
 

@@ -179,7 +179,9 @@ std::string faceVariable(const std::string& face) {
 
 // An overrides file: one glyph a line, its character code (decimal) then its strokes as x,y
 // points in Hershey units, "/" lifting the pen; "#" starts a comment. The glyph keeps its cell and
-// the ink extent its spacing is reckoned from, so only its shape changes.
+// the ink extent its spacing is reckoned from, so only its shape changes, unless the code is
+// followed by "cell=LEFT,RIGHT": then the glyph is wholly ours, its cell given and its ink its own
+// (a face drawn anew on its own design grid; the space may then be given too).
 void applyOverrides(const std::string& path, std::vector<Glyph>& glyphs) {
   std::ifstream in(path);
   if (!in) fail("cannot open " + path);
@@ -189,14 +191,28 @@ void applyOverrides(const std::string& path, std::vector<Glyph>& glyphs) {
     std::istringstream words(line);
     int code = 0;
     if (!(words >> code)) continue;
-    if (code < 33 || code > 126) fail(path + ":" + std::to_string(number) + ": character out of range");
+    if (code < 32 || code > 126) fail(path + ":" + std::to_string(number) + ": character out of range");
     Glyph& g = glyphs[static_cast<std::size_t>(code - 32)];
-    const fontgen::InkBox ink = inkBox(g);
-    if (!g.keepsInk) g.spacingInkLeft = ink.left, g.spacingInkRight = ink.right;
-    g.keepsInk = true;
+    std::string word;
+    const bool own = static_cast<bool>(words >> word) && word.rfind("cell=", 0) == 0;
+    if (own) {
+      char comma = 0;
+      std::istringstream cell(word.substr(5));
+      if (!(cell >> g.left >> comma >> g.right) || comma != ',') fail(path + ":" + std::to_string(number) + ": bad cell");
+      g.keepsInk = false;
+    } else if (code == 32) {
+      fail(path + ":" + std::to_string(number) + ": the space takes a cell only");
+    } else {
+      const fontgen::InkBox ink = inkBox(g);
+      if (!g.keepsInk) g.spacingInkLeft = ink.left, g.spacingInkRight = ink.right;
+      g.keepsInk = true;
+      words.clear();
+      words.seekg(0);
+      words >> code;
+    }
     g.points.clear();
     bool penDown = false;
-    for (std::string word; words >> word;) {
+    for (; words >> word;) {
       int x = 0, y = 0;
       char comma = 0;
       std::istringstream point(word);
