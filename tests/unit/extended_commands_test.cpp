@@ -10,6 +10,8 @@
 #include "viewer/extended/extended_usage.h"
 #include "viewer/extended/mouse_response.h"
 #include "viewer/extended/text_variables.h"
+#include "viewer/script/byte_source.h"
+#include "viewer/script/session.h"
 
 #include <algorithm>
 
@@ -60,7 +62,8 @@ TEST(Polyline, IgnoresBadArguments) {
   }
 }
 
-// * after a script has changed everything: back to the library's defaults and the whole screen.
+// * after a script has changed everything: back to the library's defaults and the whole screen,
+// all but the drawing colour and the line style.
 TEST(ResetWindows, RestoresDefaults) {
   ExtendedHarness h;
   h.run('c', "04");
@@ -75,15 +78,15 @@ TEST(ResetWindows, RestoresDefaults) {
   h.run('w', "0101050510");
   h.run('*');
   EXPECT_TRUE(device_test::litPixels(h.device).empty());
-  EXPECT_EQ(h.device.getcolor(), 15);
+  EXPECT_EQ(h.device.getcolor(), 4);
   bgi::fillsettingstype fill;
   h.device.getfillsettings(&fill);
   EXPECT_EQ(fill.pattern, bgi::SOLID_FILL);
   EXPECT_EQ(fill.color, 15);
   bgi::linesettingstype line;
   h.device.getlinesettings(&line);
-  EXPECT_EQ(line.linestyle, bgi::SOLID_LINE);
-  EXPECT_EQ(line.thickness, bgi::NORM_WIDTH);
+  EXPECT_EQ(line.linestyle, bgi::DOTTED_LINE);
+  EXPECT_EQ(line.thickness, bgi::THICK_WIDTH);
   bgi::textsettingstype text;
   h.device.gettextsettings(&text);
   EXPECT_EQ(text.font, 0);
@@ -104,6 +107,34 @@ TEST(ResetWindows, RestoresDefaults) {
   // A fill right after * fills in colour 15, as the references show.
   h.run('F', "0A0A0F");
   EXPECT_EQ(device_test::countColor(h.device, 15), bgi::kScreenWidth * bgi::kScreenHeight);
+}
+
+// A line after *: in the colour and the dashed thick style set before it, as the references draw.
+TEST(ResetWindows, LinesKeepColourAndStyle) {
+  ExtendedHarness h;
+  h.run('c', "0E");
+  h.run('=', "03000003");  // dashed, thick
+  h.run('*');
+  h.run('L', "0A0A1E0A");
+  ExtendedHarness ref;
+  ref.run('c', "0E");
+  ref.run('=', "03000003");
+  ref.run('L', "0A0A1E0A");
+  EXPECT_EQ(differingPixels(h, ref), 0);
+  EXPECT_EQ(at(h, 14, 9), 14);  // thick
+  EXPECT_EQ(at(h, 14, 11), 14);
+  EXPECT_EQ(at(h, 18, 10), 0);  // a gap of the dashes
+}
+
+// A file that opens with * and draws before choosing a colour draws in 15, the terminal's colour
+// at the start of a scene (the per-file reset alone leaves 0).
+TEST(ResetWindows, FileStartsInColourFifteen) {
+  for (const bool extended : {false, true}) {
+    scenova::Session session(".", extended ? scenova::extendedDispatch() : scenova::defaultDispatch());
+    scenova::MemorySource source("!|*|L0A0A1E0A\n");
+    session.drawFile(source);
+    EXPECT_EQ(session.device().framebuffer().at(20, 10), extended ? 15 : 0) << extended;
+  }
 }
 
 TEST(ResetWindows, CopyModeAfterXor) {

@@ -27,6 +27,9 @@ void commandKillRegions(ViewerContext& ctx, const ScriptCommand& cmd);       // 
 void commandButtonStyleWhole(ViewerContext& ctx, const ScriptCommand& cmd);  // "B", sizes kept whole
 void commandButtonWithRegion(ViewerContext& ctx, const ScriptCommand& cmd);  // "U", a mouse button too
 
+// Each file starts as a terminal started its scene: drawing colour 15.
+void startFileAsTerminal(ViewerContext& ctx);
+
 // Plain text outside command groups, to the text window.
 void drawPlainText(ViewerContext& ctx, std::string_view run);
 

@@ -17,6 +17,7 @@ DispatchTable makeExtended() {
   }
   table.plainText = drawPlainText;
   table.bangEndsCommands = true;
+  table.fileStart = startFileAsTerminal;
   return table;
 }
 

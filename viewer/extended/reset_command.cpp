@@ -1,11 +1,13 @@
-// Level-0 *: everything back to how a terminal starts a scene.
+// Level-0 *: the screen back to how a terminal starts a scene, and the colour each file starts in.
 #include "viewer/extended/extended_commands.h"
 #include "viewer/extended/text_window_ops.h"
 
 namespace scenova {
 
-// The graphics library's own defaults (colour 15, solid fill in 15, solid thin lines, font 0 at
-// size 1, copy mode, position 0,0), the start palette, the whole screen for graphics and text.
+// The graphics library's own defaults (solid fill in 15, font 0 at size 1, copy mode, position 0,0),
+// the start palette, the whole screen for graphics and text. The drawing colour and the line style
+// stay as the script left them: the reference screens draw after * with the colour and the dashed
+// or thick line set before it.
 void commandResetWindows(ViewerContext& ctx, const ScriptCommand&) {
   bgi::GraphicsDevice& dev = ctx.device;
   dev.setviewport(0, 0, bgi::kMaxX, bgi::kMaxY, 1);
@@ -13,8 +15,6 @@ void commandResetWindows(ViewerContext& ctx, const ScriptCommand&) {
   bgi::palettetype start;
   start.colors = bgi::kDefaultEgaPalette;
   dev.setallpalette(&start);
-  dev.setcolor(15);
-  dev.setlinestyle(bgi::SOLID_LINE, 0, bgi::NORM_WIDTH);
   dev.setfillstyle(bgi::SOLID_FILL, 15);
   dev.settextstyle(bgi::DEFAULT_FONT, bgi::HORIZ_DIR, 1);
   dev.settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);
@@ -26,5 +26,9 @@ void commandResetWindows(ViewerContext& ctx, const ScriptCommand&) {
   ctx.extended.textBlock = TextBlock{};
   ctx.extended.mouseRegions.clear();
 }
+
+// The terminal's screen starts in the library's colour 15, which * then keeps: the references draw
+// in 15 after a * that opens the file (CAPITOL, POSTRIP), where the per-file reset leaves 0.
+void startFileAsTerminal(ViewerContext& ctx) { ctx.device.setcolor(15); }
 
 }  // namespace scenova

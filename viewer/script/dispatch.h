@@ -17,6 +17,8 @@ struct DispatchTable {
   // what hears of a command no handler took (none: nobody).
   void (*plainText)(ViewerContext&, std::string_view run) = nullptr;
   CommandHandler unhandled = nullptr;
+  // The extended mode's own start of each file, after the per-file reset (none: nothing).
+  void (*fileStart)(ViewerContext&) = nullptr;
   bool bangEndsCommands = false;  // the reader's rule for "!" inside a command (see CommandSink)
 
   CommandHandler handlerFor(const ScriptCommand& cmd) const {

@@ -60,12 +60,14 @@ Session::~Session() {
 
 void Session::drawFile(ByteSource& source, FrameSink& sink) {
   resetForFile(ctx_, startPalette_);
+  if (dispatch_.fileStart != nullptr) dispatch_.fileStart(ctx_);
   drawCommands(source, &sink);
   ctx_.clipboard.release();
 }
 
 void Session::drawFile(ByteSource& source) {
   resetForFile(ctx_, startPalette_);
+  if (dispatch_.fileStart != nullptr) dispatch_.fileStart(ctx_);
   drawCommands(source);
   ctx_.clipboard.release();
 }

@@ -2,13 +2,17 @@
 # Hershey faces and our glyph overrides, and writes generated/font_data.cpp into scenova_graphics.
 find_package(ZLIB REQUIRED)
 
-set(SCENOVA_CONSOLE_FONT /usr/share/consolefonts/Uni2-VGA8.psf.gz CACHE FILEPATH
-    "PSF1 8x8 console font with a Unicode table (Debian console-setup-linux)")
-# The characters listed in tools/overrides/console.txt come from this second console font, whose
-# glyphs are nearer to what the classic screens show (tools/fit_console_glyphs.py chose them). An
-# empty value keeps the first font whole.
-set(SCENOVA_CONSOLE_FONT_OTHER /usr/share/consolefonts/CyrKoi-VGA8.psf.gz CACHE STRING
-    "PSF1 8x8 console font that gives the characters of tools/overrides/console.txt (empty: none)")
+# The 8 x 8 font: the glyphs read off the classic screens (tools/overrides/console.txt, made by
+# tools/fit_console_glyphs.py), the other characters each from the first of these Debian
+# console-setup-linux fonts that has it: letters, digits, signs and the accented letters (32-165)
+# from the console font nearest to the read glyphs, the picture characters and the rest from Uni2,
+# whose table holds every one of them (other 8 x 8 fonts map some of those code points to unrelated
+# glyphs, Lat38 its 1/4 to an OE and its pilcrow to a blank).
+set(SCENOVA_CONSOLE_FONT_DIR /usr/share/consolefonts CACHE PATH
+    "Directory of the PSF1 8x8 console fonts with Unicode tables (Debian console-setup-linux)")
+set(SCENOVA_CONSOLE_FONTS Lat38-VGA8.psf.gz@32-165 Uni2-VGA8.psf.gz)
+set(SCENOVA_CONSOLE_GLYPHS ${CMAKE_CURRENT_LIST_DIR}/tools/overrides/console.txt CACHE FILEPATH
+    "The 8x8 glyphs read off the classic screens (an empty file gives the console fonts as they are)")
 set(SCENOVA_HERSHEY_DIR /usr/share/hershey-fonts CACHE PATH
     "Directory of Hershey .jhf faces (Debian hershey-fonts-data)")
 # Characters 128-255 take their Greek letters and mathematical signs from these two faces.
@@ -21,12 +25,16 @@ set(SCENOVA_FONT_OVERRIDES ${CMAKE_CURRENT_LIST_DIR}/tools/overrides CACHE PATH
     "Directory of the stroked fonts' fitted glyphs (NAME.txt each; a directory of empty files gives
     the Hershey faces as they are, which fit_glyph_shapes.py fits from)")
 set(_overrides_dir ${SCENOVA_FONT_OVERRIDES})
-set(_console_arg ${SCENOVA_CONSOLE_FONT})
-set(_console_files ${SCENOVA_CONSOLE_FONT})
-if(SCENOVA_CONSOLE_FONT_OTHER)
-  set(_console_arg "${SCENOVA_CONSOLE_FONT},${SCENOVA_CONSOLE_FONT_OTHER},${CMAKE_CURRENT_LIST_DIR}/tools/overrides/console.txt")
-  list(APPEND _console_files ${SCENOVA_CONSOLE_FONT_OTHER} ${CMAKE_CURRENT_LIST_DIR}/tools/overrides/console.txt)
-endif()
+set(_console_files)
+set(_console_items)
+foreach(font ${SCENOVA_CONSOLE_FONTS})
+  string(REGEX REPLACE "@.*" "" _file ${font})
+  list(APPEND _console_files ${SCENOVA_CONSOLE_FONT_DIR}/${_file})
+  list(APPEND _console_items ${SCENOVA_CONSOLE_FONT_DIR}/${font})
+endforeach()
+list(APPEND _console_files ${SCENOVA_CONSOLE_GLYPHS})
+list(APPEND _console_items ${SCENOVA_CONSOLE_GLYPHS})
+string(REPLACE ";" "," _console_arg "${_console_items}")
 
 add_executable(fontgen ${CMAKE_CURRENT_LIST_DIR}/tools/fontgen.cpp)
 target_include_directories(fontgen PRIVATE ${PROJECT_SOURCE_DIR})

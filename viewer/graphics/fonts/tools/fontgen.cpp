@@ -1,7 +1,7 @@
-// Build-time generator: turns the console's 8 x 8 PSF font and Hershey .jhf faces into C++ data
-// (see ../font_data.h), so that the viewer reads no font file when it runs. The 8 x 8 font can take
-// some characters from a second console font (CONSOLE_FONT is then MAIN.psf.gz,OTHER.psf.gz,LIST:
-// LIST names the characters, chosen by how the classic screens show them). Each stroked font is a
+// Build-time generator: turns the console's 8 x 8 PSF fonts and Hershey .jhf faces into C++ data
+// (see ../font_data.h), so that the viewer reads no font file when it runs. The 8 x 8 font is the
+// glyphs read off the classic screens, the rest from console fonts in a given order (CONSOLE_FONT
+// is FONT.psf.gz,...,GLYPHS.txt; see fit_console_glyphs.py). Each stroked font is a
 // Hershey face with some glyphs replaced by our own strokes (tools/overrides/NAME.txt), fitted to
 // the classic screens, and characters 128-255 composed from its own glyphs and the Greek and
 // mathematical faces.
@@ -68,20 +68,38 @@ std::map<uint16_t, Bitmap> readPsf1(const std::vector<uint8_t>& psf) {
   return byCodePoint;
 }
 
-std::array<Bitmap, 256> cp437Bitmaps(const std::map<uint16_t, Bitmap>& font) {
-  std::array<Bitmap, 256> out{};
-  for (int c = 0; c < 256; ++c) {
-    const auto it = font.find(fontgen::kCp437ToUnicode[c]);
-    if (it != font.end()) out[c] = it->second;
+// A console font's glyphs, and the range of characters (CP437 codes) it may give.
+struct Font {
+  std::map<uint16_t, Bitmap> glyphs;
+  int first = 0, last = 255;
+};
+
+// The first font's glyph for the code point. A blank glyph of a character that is not a space is
+// a font's placeholder (Lat38-VGA8's pilcrow), passed over.
+const Bitmap* findGlyph(const std::vector<Font>& fonts, int code, uint16_t codePoint) {
+  const bool space = codePoint == 0x20 || codePoint == 0xA0;
+  for (const Font& font : fonts) {
+    if (code < font.first || code > font.last) continue;
+    if (const auto it = font.glyphs.find(codePoint); it != font.glyphs.end() && (space || it->second != Bitmap{}))
+      return &it->second;
   }
+  return nullptr;
+}
+
+// Each character from the first font that has it; the few that none has, from a near code point
+// or drawn.
+std::array<Bitmap, 256> cp437Bitmaps(const std::vector<Font>& fonts) {
+  std::array<Bitmap, 256> out{};
+  for (int c = 0; c < 256; ++c)
+    if (const Bitmap* b = findGlyph(fonts, c, fontgen::kCp437ToUnicode[c])) out[c] = *b;
   out[0] = Bitmap{};  // NUL is blank, whatever the console font shows for U+0000
   for (const auto& sub : fontgen::kSubstitutes) {
-    if (font.count(fontgen::kCp437ToUnicode[sub.cp437])) continue;
+    if (findGlyph(fonts, sub.cp437, fontgen::kCp437ToUnicode[sub.cp437])) continue;
     out[sub.cp437] = sub.drawing;
     for (uint16_t alt : sub.alternatives) {
       if (alt == 0) break;
-      if (const auto it = font.find(alt); it != font.end()) {
-        out[sub.cp437] = it->second;
+      if (const Bitmap* b = findGlyph(fonts, sub.cp437, alt)) {
+        out[sub.cp437] = *b;
         break;
       }
     }
@@ -89,34 +107,61 @@ std::array<Bitmap, 256> cp437Bitmaps(const std::map<uint16_t, Bitmap>& font) {
   return out;
 }
 
-// Character codes (decimal, 1-255), "#" starting a comment.
-std::vector<int> readCharacterList(const std::string& path) {
+// Glyphs read off the classic screens: a character code (decimal, 1-255), then 8 rows of 8 cells,
+// "#" ink and "." ground; "#" after a code or on a line of its own starts a comment.
+std::map<int, Bitmap> readGlyphList(const std::string& path) {
   std::ifstream in(path);
   if (!in) fail("cannot open " + path);
-  std::vector<int> codes;
+  std::map<int, Bitmap> glyphs;
   std::string line;
+  int code = 0, row = 8;
   for (int number = 1; std::getline(in, line); ++number) {
+    const std::string where = path + ":" + std::to_string(number);
+    if (row < 8) {
+      if (line.size() != 8 || line.find_first_not_of("#.") != std::string::npos) fail(where + ": not a row of 8");
+      uint8_t bits = 0;
+      for (char c : line) bits = static_cast<uint8_t>(bits << 1 | (c == '#'));
+      glyphs[code][static_cast<std::size_t>(row++)] = bits;
+      continue;
+    }
     if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
     std::istringstream words(line);
-    for (std::string word; words >> word;) {
-      char* end = nullptr;
-      const long code = std::strtol(word.c_str(), &end, 10);
-      if (*end != '\0' || code < 1 || code > 255) fail(path + ":" + std::to_string(number) + ": not a character code");
-      codes.push_back(static_cast<int>(code));
-    }
+    std::string word;
+    if (!(words >> word)) continue;
+    char* end = nullptr;
+    const long value = std::strtol(word.c_str(), &end, 10);
+    if (*end != '\0' || value < 1 || value > 255 || (words >> word)) fail(where + ": not a character code");
+    code = static_cast<int>(value);
+    row = 0;
   }
-  return codes;
+  if (row < 8) fail(path + ": glyph " + std::to_string(code) + " ends early");
+  return glyphs;
 }
 
-// MAIN.psf.gz, or MAIN.psf.gz,OTHER.psf.gz,LIST: the listed characters come from OTHER.
+Font readFont(const std::string& item) {
+  Font font;
+  const auto at = item.find('@');
+  if (at != std::string::npos && std::sscanf(item.c_str() + at + 1, "%d-%d", &font.first, &font.last) != 2)
+    fail("console font " + item + ": give FONT@FIRST-LAST");
+  font.glyphs = readPsf1(readGzip(item.substr(0, at)));
+  return font;
+}
+
+// FONT.psf.gz[@FIRST-LAST][,FONT.psf.gz...][,GLYPHS.txt]: each character from the first font that
+// has it (and whose range, if given, holds its code), the glyphs of GLYPHS.txt over them.
 std::array<Bitmap, 256> consoleBitmaps(const std::string& arg) {
-  const auto first = arg.find(',');
-  auto bitmaps = cp437Bitmaps(readPsf1(readGzip(arg.substr(0, first))));
-  if (first == std::string::npos) return bitmaps;
-  const auto second = arg.find(',', first + 1);
-  if (second == std::string::npos) fail("console font " + arg + ": give MAIN,OTHER,LIST");
-  const auto other = cp437Bitmaps(readPsf1(readGzip(arg.substr(first + 1, second - first - 1))));
-  for (const int code : readCharacterList(arg.substr(second + 1))) bitmaps[code] = other[code];
+  std::vector<Font> fonts;
+  std::map<int, Bitmap> read;
+  std::istringstream items(arg);
+  for (std::string item; std::getline(items, item, ',');) {
+    if (item.size() > 4 && item.compare(item.size() - 4, 4, ".txt") == 0)
+      read = readGlyphList(item);
+    else
+      fonts.push_back(readFont(item));
+  }
+  if (fonts.empty()) fail("console font " + arg + ": names no font");
+  auto bitmaps = cp437Bitmaps(fonts);
+  for (const auto& [code, rows] : read) bitmaps[static_cast<std::size_t>(code)] = rows;
   return bitmaps;
 }
 
