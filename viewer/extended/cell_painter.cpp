@@ -55,16 +55,17 @@ void CellPainter::paint(std::span<uint8_t> out, std::size_t stride, uint8_t ch, 
   const uint8_t* face = height_ == 8 ? cellfont::kRows8[ch].data() : cellfont::kRows14[ch].data();
   const uint64_t fgWord = (fg & 0x0Fu) * bgi::kLowBits, bgWord = (bg & 0x0Fu) * bgi::kLowBits;
   uint8_t* row = out.data();
-  for (int y = 0; y < height_; ++y, row += stride) {
-    if (width_ == 16) {
+  // One loop a width, so that none tests the width a row.
+  if (width_ == 16) {
+    for (int y = 0; y < height_; ++y, row += stride) {
       const unsigned doubled = kDoubledDots[face[y]];
       bgi::storePixelWord(row, rowPixels(doubled >> 8, fgWord, bgWord));
       bgi::storePixelWord(row + 8, rowPixels(doubled, fgWord, bgWord));
-    } else if (width_ == 8) {
-      bgi::storePixelWord(row, rowPixels(face[y], fgWord, bgWord));
-    } else {
-      bgi::storePixels(row, 7, rowPixels(face[y], fgWord, bgWord));  // the 7-wide cell drops the eighth column
     }
+  } else if (width_ == 8) {
+    for (int y = 0; y < height_; ++y, row += stride) bgi::storePixelWord(row, rowPixels(face[y], fgWord, bgWord));
+  } else {  // 7 wide: the face's eighth column is dropped
+    for (int y = 0; y < height_; ++y, row += stride) bgi::storePixels(row, 7, rowPixels(face[y], fgWord, bgWord));
   }
 }
 
