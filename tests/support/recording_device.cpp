@@ -116,6 +116,16 @@ void RecordingDevice::getimage(int16_t l, int16_t t, int16_t r, int16_t b, std::
 void RecordingDevice::putimage(int16_t l, int16_t t, std::span<const uint8_t> block, int16_t op) {
   log("putimage(" + args({l, t, static_cast<long>(block.size()), op}) + ")");
 }
+void RecordingDevice::moveScreenRowsUp(int16_t l, int16_t t, int16_t r, int16_t b, int16_t by) {
+  log("moveScreenRowsUp(" + args({l, t, r, b, by}) + ")");
+}
+void RecordingDevice::writeScreenPixels(int16_t l, int16_t t, int16_t w, int16_t h, std::span<const uint8_t> pixels,
+                                        std::size_t stride) {
+  log("writeScreenPixels(" + args({l, t, w, h, static_cast<long>(pixels.size()), static_cast<long>(stride)}) + ")");
+}
+void RecordingDevice::fillScreenPixels(int16_t l, int16_t t, int16_t r, int16_t b, uint8_t colour) {
+  log("fillScreenPixels(" + args({l, t, r, b, colour}) + ")");
+}
 void RecordingDevice::getpalette(bgi::palettetype* p) const { *p = palette; }
 void RecordingDevice::setallpalette(const bgi::palettetype* p) {
   std::string s;

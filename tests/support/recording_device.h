@@ -64,6 +64,10 @@ class RecordingDevice final : public bgi::GraphicsDevice {
   void getimage(int16_t left, int16_t top, int16_t right, int16_t bottom,
                 std::span<uint8_t> block) override;
   void putimage(int16_t left, int16_t top, std::span<const uint8_t> block, int16_t op) override;
+  void moveScreenRowsUp(int16_t left, int16_t top, int16_t right, int16_t bottom, int16_t by) override;
+  void writeScreenPixels(int16_t left, int16_t top, int16_t width, int16_t height,
+                         std::span<const uint8_t> pixels, std::size_t stride) override;
+  void fillScreenPixels(int16_t left, int16_t top, int16_t right, int16_t bottom, uint8_t colour) override;
   void getpalette(bgi::palettetype* palette) const override;
   void setallpalette(const bgi::palettetype* palette) override;
   void setpalette(int16_t colornum, int16_t color) override;

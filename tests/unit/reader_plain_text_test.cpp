@@ -53,7 +53,7 @@ TEST(ReaderPlainText, TextBetweenCommandGroups) {
 }
 
 TEST(ReaderPlainText, LongTextComesInRunsAndNothingIsLost) {
-  const std::string text(1000, 'x');
+  const std::string text(2 * scenova::kTextRunBytes + 1000, 'x');
   const std::string log = read(text + "\n!|c01\n");
   std::string joined;
   std::size_t runs = 0;

@@ -1,12 +1,32 @@
-// One pixel row at a time for the scroll, so that every image block stays far below the
-// library's 64 KB limit whatever the window's size.
+// A cell a row at a time: each face row spread to a word of eight pixels, dots in the foreground.
 #include "viewer/extended/cell_painter.h"
 
-#include <vector>
+#include <array>
 
 #include "viewer/extended/cell_font.h"
+#include "viewer/extended/cell_font_data.h"
+#include "viewer/graphics/pixel_word.h"
 
 namespace scenova {
+
+namespace {
+
+// A face row with each dot doubled, for the 16-wide cells: bit 15 the leftmost.
+constexpr std::array<uint16_t, 256> kDoubledDots = [] {
+  std::array<uint16_t, 256> table{};
+  for (int b = 0; b < 256; ++b)
+    for (int i = 0; i < 8; ++i)
+      if (b & (0x80 >> i)) table[static_cast<std::size_t>(b)] |= static_cast<uint16_t>(0xC000 >> (2 * i));
+  return table;
+}();
+
+// Eight pixels of a face row: fg under its dots, bg elsewhere (both as a colour in every byte).
+uint64_t rowPixels(unsigned dots, uint64_t fg, uint64_t bg) {
+  const uint64_t ink = bgi::kSpreadPlaneByte[dots & 0xFF] * 0xFF;
+  return (fg & ink) | (bg & ~ink);
+}
+
+}  // namespace
 
 WholeScreen::WholeScreen(bgi::GraphicsDevice& dev) : dev_(dev) {
   dev.getviewsettings(&saved_);
@@ -23,38 +43,30 @@ WholeScreen::~WholeScreen() {
   dev_.moveto(x_, y_);
 }
 
-// The first row pixel by pixel, the others copied from it as an image block: a whole-screen clear
-// costs one row of pixel calls, not 224,000.
-void fillPixels(bgi::GraphicsDevice& dev, PixelRect r, uint8_t colour) {
-  if (r.bottom < r.top || r.right < r.left) return;
-  for (int16_t x = r.left; x <= r.right; ++x) dev.putpixel(x, r.top, colour);
-  if (r.bottom == r.top) return;
-  std::vector<uint8_t> row(dev.imagesize(r.left, r.top, r.right, r.top));
-  dev.getimage(r.left, r.top, r.right, r.top, row);
-  for (int16_t y = static_cast<int16_t>(r.top + 1); y <= r.bottom; ++y) dev.putimage(r.left, y, row, bgi::OP_COPY);
+CellPainter::CellPainter(int size) {
+  if (size < 0 || size >= kCellSizeCount) return;
+  width_ = kCellSizes[static_cast<std::size_t>(size)].width;
+  height_ = kCellSizes[static_cast<std::size_t>(size)].height;
 }
 
-void paintCell(bgi::GraphicsDevice& dev, int size, int16_t x, int16_t y, uint8_t ch, uint8_t fg, uint8_t bg) {
-  const CellSize cell = kCellSizes[static_cast<std::size_t>(size)];
-  for (int16_t dy = 0; dy < cell.height && y + dy <= bgi::kMaxY; ++dy) {
-    for (int16_t dx = 0; dx < cell.width && x + dx <= bgi::kMaxX; ++dx) {
-      dev.putpixel(static_cast<int16_t>(x + dx), static_cast<int16_t>(y + dy), cellDot(size, ch, dx, dy) ? fg : bg);
+void CellPainter::paint(std::span<uint8_t> out, std::size_t stride, uint8_t ch, uint8_t fg, uint8_t bg) const {
+  if (width_ == 0 || out.size() < static_cast<std::size_t>(height_ - 1) * stride + static_cast<std::size_t>(width_))
+    return;
+  const uint8_t* face = height_ == 8 ? cellfont::kRows8[ch].data() : cellfont::kRows14[ch].data();
+  const uint64_t fgWord = (fg & 0x0Fu) * bgi::kLowBits, bgWord = (bg & 0x0Fu) * bgi::kLowBits;
+  uint8_t* row = out.data();
+  // One loop a width, so that none tests the width a row.
+  if (width_ == 16) {
+    for (int y = 0; y < height_; ++y, row += stride) {
+      const unsigned doubled = kDoubledDots[face[y]];
+      bgi::storePixelWord(row, rowPixels(doubled >> 8, fgWord, bgWord));
+      bgi::storePixelWord(row + 8, rowPixels(doubled, fgWord, bgWord));
     }
+  } else if (width_ == 8) {
+    for (int y = 0; y < height_; ++y, row += stride) bgi::storePixelWord(row, rowPixels(face[y], fgWord, bgWord));
+  } else {  // 7 wide: the face's eighth column is dropped
+    for (int y = 0; y < height_; ++y, row += stride) bgi::storePixels(row, 7, rowPixels(face[y], fgWord, bgWord));
   }
-}
-
-void scrollPixelsUp(bgi::GraphicsDevice& dev, PixelRect r, int16_t by, uint8_t fill) {
-  if (by <= 0) return;
-  const int16_t height = static_cast<int16_t>(r.bottom - r.top + 1);
-  if (by < height) {
-    std::vector<uint8_t> block(dev.imagesize(r.left, 0, r.right, 0));
-    for (int16_t y = r.top; y + by <= r.bottom; ++y) {
-      dev.getimage(r.left, static_cast<int16_t>(y + by), r.right, static_cast<int16_t>(y + by), block);
-      dev.putimage(r.left, y, block, bgi::OP_COPY);
-    }
-  }
-  const int16_t freed = by < height ? by : height;
-  fillPixels(dev, {r.left, static_cast<int16_t>(r.bottom - freed + 1), r.right, r.bottom}, fill);
 }
 
 }  // namespace scenova

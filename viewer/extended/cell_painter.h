@@ -1,8 +1,10 @@
-// Pixel work of the text window through the graphics device: cells, filled rectangles and the
-// scroll, all in screen coordinates on a whole-screen viewport that a guard sets and undoes.
+// Pixel work of the text window and the mouse regions: a guard that draws on the whole screen
+// through the graphics device, and a character cell made as colour indices in memory.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "viewer/graphics/graphics_device.h"
 
@@ -24,15 +26,18 @@ class WholeScreen {
   bool changed_ = false;
 };
 
-struct PixelRect {
-  int16_t left, top, right, bottom;  // inclusive, inside the screen
-};
+// Characters of one cell size as colour indices in memory, a face row at a time.
+class CellPainter {
+ public:
+  explicit CellPainter(int size);  // a size out of range paints nothing
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // Character ch, dots in fg on bg (colours 0-15): the cell's rows from the start of out, `stride`
+  // bytes apart. Nothing is painted when out is too short for them.
+  void paint(std::span<uint8_t> out, std::size_t stride, uint8_t ch, uint8_t fg, uint8_t bg) const;
 
-// The following assume a WholeScreen guard is in place.
-void fillPixels(bgi::GraphicsDevice& dev, PixelRect r, uint8_t colour);
-// Character ch of cell size `size` with its top-left dot at (x, y), dots in fg on bg.
-void paintCell(bgi::GraphicsDevice& dev, int size, int16_t x, int16_t y, uint8_t ch, uint8_t fg, uint8_t bg);
-// Moves the rectangle's pixels up by `by` rows and fills the rows freed at the bottom.
-void scrollPixelsUp(bgi::GraphicsDevice& dev, PixelRect r, int16_t by, uint8_t fill);
+ private:
+  int width_ = 0, height_ = 0;  // 0: no size
+};
 
 }  // namespace scenova

@@ -3,10 +3,25 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "viewer/extended/ansi_parser.h"
 
 namespace scenova {
+
+// Lines scrolled into the window during one run of text, kept in memory until the run's end
+// writes them to the screen (text_window_rows.h): a flood of line feeds moves the screen's rows
+// once a run, not once a line. Empty between runs.
+struct ScrolledLines {
+  struct Line {
+    int16_t drawn = 0;  // pixels [0, drawn) of each of its rows are in `pixels`
+    uint8_t tail = 0;   // the colour of all the rest
+  };
+  std::vector<uint8_t> pixels;  // a line's rows one after another, as wide as the window; grown only
+  std::vector<Line> lines;      // as many as the window has rows, used as a ring
+  int16_t count = 0;            // lines scrolled in: the window's last `count` rows
+  int16_t first = 0;            // the ring index of the topmost of them
+};
 
 struct TextWindow {
   // Cells on the screen, inclusive, already clipped to the screen for the cell size.
@@ -27,6 +42,7 @@ struct TextWindow {
   // Line feeds at the bottom line not yet scrolled: they are done at once before the window is
   // next drawn in and at the end of each run of text, so a flood of them costs one scroll.
   int16_t pendingScroll = 0;
+  ScrolledLines scrolled;
 
   int16_t columns() const { return static_cast<int16_t>(right - left + 1); }
   int16_t rows() const { return static_cast<int16_t>(bottom - top + 1); }

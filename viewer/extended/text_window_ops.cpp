@@ -6,7 +6,7 @@
 #include <array>
 
 #include "viewer/extended/cell_font.h"
-#include "viewer/extended/cell_painter.h"
+#include "viewer/extended/text_window_rows.h"
 
 namespace scenova {
 
@@ -16,35 +16,23 @@ constexpr std::array<uint8_t, 8> kAnsiToEga = {0, 4, 2, 6, 1, 5, 3, 7};
 constexpr uint8_t kDefaultForeground = 7;
 constexpr int16_t kTabWidth = 8;
 
-CellSize cellOf(const TextWindow& win) { return kCellSizes[win.size]; }
-
-// Cells (c0, r0)-(c1, r1) of the window as screen pixels, cut at the screen's edge.
-PixelRect cellPixels(const TextWindow& win, int16_t c0, int16_t r0, int16_t c1, int16_t r1) {
-  const CellSize cell = cellOf(win);
-  const auto px = [](int v) { return static_cast<int16_t>(std::clamp(v, 0, static_cast<int>(bgi::kMaxX))); };
-  const auto py = [](int v) { return static_cast<int16_t>(std::clamp(v, 0, static_cast<int>(bgi::kMaxY))); };
-  return {px((win.left + c0) * cell.width), py((win.top + r0) * cell.height), px((win.left + c1 + 1) * cell.width - 1),
-          py((win.top + r1 + 1) * cell.height - 1)};
-}
-
-void scrollNow(bgi::GraphicsDevice& dev, TextWindow& win) {
+void scrollNow(TextWindowPixels& px, TextWindow& win) {
   const int16_t lines = win.pendingScroll;
   win.pendingScroll = 0;
   if (lines <= 0 || win.hidden) return;
-  WholeScreen screen(dev);
-  const PixelRect all = cellPixels(win, 0, 0, win.columns() - 1, win.rows() - 1);
-  if (lines >= win.rows())
-    fillPixels(dev, all, win.background);
-  else
-    scrollPixelsUp(dev, all, static_cast<int16_t>(lines * cellOf(win).height), win.background);
+  px.scroll(lines, win.background);
 }
 
-void fillCells(bgi::GraphicsDevice& dev, TextWindow& win, int16_t c0, int16_t r0, int16_t c1, int16_t r1,
-               uint8_t colour) {
-  scrollNow(dev, win);
+void fillCells(TextWindowPixels& px, TextWindow& win, int16_t c0, int16_t r0, int16_t c1, int16_t r1, uint8_t colour) {
+  scrollNow(px, win);
   if (win.hidden || c1 < c0 || r1 < r0) return;
-  WholeScreen screen(dev);
-  fillPixels(dev, cellPixels(win, c0, r0, c1, r1), colour);
+  px.fill(c0, r0, c1, r1, colour);
+}
+
+void clearWindow(TextWindowPixels& px, TextWindow& win, uint8_t colour) {
+  win.pendingScroll = 0;  // the clear covers whatever the scroll would have moved
+  fillCells(px, win, 0, 0, win.columns() - 1, win.rows() - 1, colour);
+  win.column = win.row = 0;
 }
 
 void newLine(TextWindow& win) {
@@ -55,22 +43,18 @@ void newLine(TextWindow& win) {
     ++win.pendingScroll;
 }
 
-void printCharacter(bgi::GraphicsDevice& dev, TextWindow& win, uint8_t ch) {
+void printCharacter(TextWindowPixels& px, TextWindow& win, uint8_t ch) {
   if (win.column >= win.columns()) {
     if (!win.wrap) return;  // cut off at the right edge
     newLine(win);
   }
-  scrollNow(dev, win);
-  if (!win.hidden) {
-    const PixelRect at = cellPixels(win, win.column, win.row, win.column, win.row);
-    WholeScreen screen(dev);
-    paintCell(dev, win.size, at.left, at.top, ch, win.foreground, win.background);
-  }
+  scrollNow(px, win);
+  if (!win.hidden) px.paint(win.column, win.row, ch, win.foreground, win.background);
   ++win.column;
   if (win.column >= win.columns() && win.wrap) newLine(win);
 }
 
-void controlByte(bgi::GraphicsDevice& dev, TextWindow& win, uint8_t byte) {
+void controlByte(TextWindowPixels& px, TextWindow& win, uint8_t byte) {
   switch (byte) {
     case 0:
     case 7: return;  // NUL and the bell show nothing
@@ -81,9 +65,9 @@ void controlByte(bgi::GraphicsDevice& dev, TextWindow& win, uint8_t byte) {
       win.column = std::min<int16_t>(static_cast<int16_t>((win.column / kTabWidth + 1) * kTabWidth), win.columns() - 1);
       return;
     case 10: newLine(win); return;  // the DOS text filter has taken the carriage return away
-    case 12: clearTextWindow(dev, win, win.background); return;
+    case 12: clearWindow(px, win, win.background); return;
     case 13: win.column = 0; return;
-    default: printCharacter(dev, win, byte);  // other control bytes show their CP437 pictures
+    default: printCharacter(px, win, byte);  // other control bytes show their CP437 pictures
   }
 }
 
@@ -113,34 +97,34 @@ void selectGraphicRendition(TextWindow& win, const AnsiAction& a) {
   }
 }
 
-void eraseInDisplay(bgi::GraphicsDevice& dev, TextWindow& win, int16_t mode) {
+void eraseInDisplay(TextWindowPixels& px, TextWindow& win, int16_t mode) {
   const int16_t lastColumn = win.columns() - 1, lastRow = win.rows() - 1;
   if (mode == 2) {
-    clearTextWindow(dev, win, win.background);
+    clearWindow(px, win, win.background);
     return;
   }
   const int16_t column = std::min(win.column, lastColumn);
   if (mode == 0) {
-    fillCells(dev, win, column, win.row, lastColumn, win.row, win.background);
-    fillCells(dev, win, 0, static_cast<int16_t>(win.row + 1), lastColumn, lastRow, win.background);
+    fillCells(px, win, column, win.row, lastColumn, win.row, win.background);
+    fillCells(px, win, 0, static_cast<int16_t>(win.row + 1), lastColumn, lastRow, win.background);
   } else if (mode == 1) {
-    fillCells(dev, win, 0, 0, lastColumn, static_cast<int16_t>(win.row - 1), win.background);
-    fillCells(dev, win, 0, win.row, column, win.row, win.background);
+    fillCells(px, win, 0, 0, lastColumn, static_cast<int16_t>(win.row - 1), win.background);
+    fillCells(px, win, 0, win.row, column, win.row, win.background);
   }
 }
 
-void eraseInLine(bgi::GraphicsDevice& dev, TextWindow& win, int16_t mode) {
+void eraseInLine(TextWindowPixels& px, TextWindow& win, int16_t mode) {
   const int16_t lastColumn = win.columns() - 1;
   const int16_t column = std::min(win.column, lastColumn);
   if (mode == 0)
-    fillCells(dev, win, column, win.row, lastColumn, win.row, win.background);
+    fillCells(px, win, column, win.row, lastColumn, win.row, win.background);
   else if (mode == 1)
-    fillCells(dev, win, 0, win.row, column, win.row, win.background);
+    fillCells(px, win, 0, win.row, column, win.row, win.background);
   else if (mode == 2)
-    fillCells(dev, win, 0, win.row, lastColumn, win.row, win.background);
+    fillCells(px, win, 0, win.row, lastColumn, win.row, win.background);
 }
 
-void escapeSequence(bgi::GraphicsDevice& dev, TextWindow& win, const AnsiAction& a) {
+void escapeSequence(TextWindowPixels& px, TextWindow& win, const AnsiAction& a) {
   if (a.privateMarker) return;  // ESC [ ? 7 h and its kind change nothing drawn
   switch (a.byte) {
     case 'A': moveTextCursor(win, win.column, static_cast<int16_t>(win.row - a.param(0, 1))); return;
@@ -155,8 +139,8 @@ void escapeSequence(bgi::GraphicsDevice& dev, TextWindow& win, const AnsiAction&
     case 'f':
       moveTextCursor(win, static_cast<int16_t>(a.param(1, 1) - 1), static_cast<int16_t>(a.param(0, 1) - 1));
       return;
-    case 'J': eraseInDisplay(dev, win, a.count ? a.params[0] : 0); return;
-    case 'K': eraseInLine(dev, win, a.count ? a.params[0] : 0); return;
+    case 'J': eraseInDisplay(px, win, a.count ? a.params[0] : 0); return;
+    case 'K': eraseInLine(px, win, a.count ? a.params[0] : 0); return;
     case 'm': selectGraphicRendition(win, a); return;
     case 's':
       win.savedColumn = win.column;
@@ -168,6 +152,18 @@ void escapeSequence(bgi::GraphicsDevice& dev, TextWindow& win, const AnsiAction&
 }
 
 int16_t clipCell(int16_t v, int16_t count) { return std::clamp<int16_t>(v, 0, static_cast<int16_t>(count - 1)); }
+
+// One byte of plain text: a character, a control byte or part of an escape sequence. A scroll it
+// calls for may wait for the next byte.
+void putTextByte(TextWindowPixels& px, TextWindow& win, uint8_t byte) {
+  const AnsiAction a = win.parser.feed(byte);
+  switch (a.kind) {
+    case AnsiAction::Kind::kPrint: printCharacter(px, win, a.byte); return;
+    case AnsiAction::Kind::kControl: controlByte(px, win, a.byte); return;
+    case AnsiAction::Kind::kSequence: escapeSequence(px, win, a); return;
+    case AnsiAction::Kind::kNone: return;
+  }
+}
 
 }  // namespace
 
@@ -187,32 +183,32 @@ void setTextWindow(TextWindow& win, int16_t x0, int16_t y0, int16_t x1, int16_t 
   win.column = win.row = 0;
 }
 
-void clearTextWindow(bgi::GraphicsDevice& dev, TextWindow& win, uint8_t colour) {
-  win.pendingScroll = 0;  // the clear covers whatever the scroll would have moved
-  fillCells(dev, win, 0, 0, win.columns() - 1, win.rows() - 1, colour);
-  win.column = win.row = 0;
-}
-
-void clearToLineEnd(bgi::GraphicsDevice& dev, TextWindow& win) { eraseInLine(dev, win, 0); }
-
 void moveTextCursor(TextWindow& win, int16_t column, int16_t row) {
   win.column = clipCell(column, win.columns());
   win.row = clipCell(row, win.rows());
 }
 
-void putTextByte(bgi::GraphicsDevice& dev, TextWindow& win, uint8_t byte) {
-  const AnsiAction a = win.parser.feed(byte);
-  switch (a.kind) {
-    case AnsiAction::Kind::kPrint: printCharacter(dev, win, a.byte); return;
-    case AnsiAction::Kind::kControl: controlByte(dev, win, a.byte); return;
-    case AnsiAction::Kind::kSequence: escapeSequence(dev, win, a); return;
-    case AnsiAction::Kind::kNone: return;
-  }
+void clearTextWindow(bgi::GraphicsDevice& dev, TextWindow& win, uint8_t colour) {
+  WindowRowPixels px(dev, win);
+  clearWindow(px, win, colour);
+  px.settle();
+}
+
+void clearToLineEnd(bgi::GraphicsDevice& dev, TextWindow& win) {
+  WindowRowPixels px(dev, win);
+  eraseInLine(px, win, 0);
+  px.settle();
 }
 
 void putText(bgi::GraphicsDevice& dev, TextWindow& win, std::string_view text) {
-  for (const char c : text) putTextByte(dev, win, static_cast<uint8_t>(c));
-  scrollNow(dev, win);
+  WindowRowPixels px(dev, win);
+  putText(px, win, text);
+}
+
+void putText(TextWindowPixels& px, TextWindow& win, std::string_view text) {
+  for (const char c : text) putTextByte(px, win, static_cast<uint8_t>(c));
+  scrollNow(px, win);
+  px.settle();
 }
 
 }  // namespace scenova

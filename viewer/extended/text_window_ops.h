@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "viewer/extended/text_window.h"
+#include "viewer/extended/text_window_pixels.h"
 #include "viewer/graphics/graphics_device.h"
 
 namespace scenova {
@@ -27,9 +28,10 @@ void clearToLineEnd(bgi::GraphicsDevice& dev, TextWindow& win);
 // Moves the cursor to a cell of the window, clamped to it.
 void moveTextCursor(TextWindow& win, int16_t column, int16_t row);
 
-// One byte of plain text: a character, a control byte or part of an escape sequence. A scroll
-// it calls for may wait for the next byte; putText leaves none waiting.
-void putTextByte(bgi::GraphicsDevice& dev, TextWindow& win, uint8_t byte);
+// Plain text: characters, control bytes and escape sequences (one may go on into the next run).
+// Everything it draws is on the screen when it returns.
 void putText(bgi::GraphicsDevice& dev, TextWindow& win, std::string_view text);
+// The same through other pixels (the tests' plain ones), which it settles at the end.
+void putText(TextWindowPixels& pixels, TextWindow& win, std::string_view text);
 
 }  // namespace scenova

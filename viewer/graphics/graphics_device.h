@@ -2,6 +2,7 @@
 // own names and argument orders. Command logic talks to this interface only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -70,6 +71,16 @@ class GraphicsDevice {
   virtual void getimage(int16_t left, int16_t top, int16_t right, int16_t bottom, std::span<uint8_t> block) = 0;
   // The device never reads past block.size(); a block shorter than its header says draws nothing.
   virtual void putimage(int16_t left, int16_t top, std::span<const uint8_t> block, int16_t op) = 0;
+
+  // Screen rows for the text window, in screen coordinates: the viewport, its clip, the write mode
+  // and the current position play no part, and the part of a rectangle off the screen is cut.
+  // Rows top + by to bottom (columns left to right) move up by `by`; the last `by` rows keep theirs.
+  virtual void moveScreenRowsUp(int16_t left, int16_t top, int16_t right, int16_t bottom, int16_t by) = 0;
+  // width x height colour indices, rows `stride` bytes apart in pixels, with the first at (left, top).
+  // The device never reads past pixels.size().
+  virtual void writeScreenPixels(int16_t left, int16_t top, int16_t width, int16_t height,
+                                 std::span<const uint8_t> pixels, std::size_t stride) = 0;
+  virtual void fillScreenPixels(int16_t left, int16_t top, int16_t right, int16_t bottom, uint8_t colour) = 0;
 
   // Palette.
   virtual void getpalette(palettetype* palette) const = 0;

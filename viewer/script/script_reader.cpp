@@ -64,7 +64,7 @@ class TextRun {
  private:
   CommandSink& sink_;
   const bool wanted_;
-  std::array<char, 256> bytes_{};
+  std::array<char, kTextRunBytes> bytes_{};
   std::size_t length_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "viewer/script/byte_source.h"
@@ -13,6 +14,10 @@ namespace scenova {
 // Owned by the program for the whole run and lent to the reader. Never cleared between commands:
 // a command's text ends at its NUL, and older, longer arguments stay behind it.
 using ArgumentBuffer = std::array<char, kArgumentBufferSize>;
+
+// The most plain text a sink is handed at once: a long run comes in pieces of this size. Large, so
+// that what the text window does once a piece (writing its scrolled lines) stays rare.
+inline constexpr std::size_t kTextRunBytes = 16384;
 
 // Receives every command that has a letter, whatever its level and letter.
 class CommandSink {
