@@ -17,4 +17,11 @@ FrameView frameOf(const bgi::Framebuffer& screen, const bgi::palettetype& palett
 
 FrameView frameOf(const bgi::BgiDevice& device) { return frameOf(device.framebuffer(), device.state().palette); }
 
+FrameView commandFrameOf(bgi::BgiDevice& device) {
+  FrameView frame = frameOf(device);
+  const bgi::ClipRect drawn = device.takeChanged();
+  frame.changed = {drawn.left, drawn.top, drawn.right, drawn.bottom};
+  return frame;
+}
+
 }  // namespace scenova

@@ -15,5 +15,8 @@ std::array<uint32_t, 16> rgbOf(const bgi::palettetype& palette);
 // A screen under a palette, as the outputs see it; the frame borrows the screen's pixels.
 FrameView frameOf(const bgi::Framebuffer& screen, const bgi::palettetype& palette);
 FrameView frameOf(const bgi::BgiDevice& device);
+// The frame after a command: with the area drawn since the last such frame, which the device then
+// forgets. Only the frames lent to commandDrawn are taken this way, so that the areas add up.
+FrameView commandFrameOf(bgi::BgiDevice& device);
 
 }  // namespace scenova

@@ -1,6 +1,8 @@
 // The animation of each file, started with the file and finished with its script.
 #include "viewer/output/gif/gif_output.h"
 
+#include <sys/stat.h>
+
 #include <vector>
 
 #include "viewer/output/modem/modem_line.h"
@@ -20,13 +22,20 @@ GifOutput::GifOutput(std::string directory, PictureSize size, int baud, const Mo
 
 int64_t GifOutput::slotNow() const { return slotOf(modemMicros(clock_.bytes(), baud_)); }
 
+// The slot a script of path's size ends in; 0 when its size is not known.
+int64_t GifOutput::lastSlotOf(const std::string& path) const {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return 0;
+  return slotOf(modemMicros(info.st_size, baud_));
+}
+
 // The screen every file starts from: cleared to colour 0, the start palette in force.
-void GifOutput::fileStarted(std::string_view foundName, const std::string& /*path*/) {
+void GifOutput::fileStarted(std::string_view foundName, const std::string& path) {
   static const std::vector<uint8_t> kCleared(kFrameWidth * kFrameHeight, 0);
   const FrameView start{std::span<const uint8_t, kFrameWidth * kFrameHeight>(kCleared.data(), kCleared.size()),
                         startRgb_};
   path_ = directory_ + gifNameFor(foundName);
-  recorder_ = std::make_unique<GifRecorder>(size_);
+  recorder_ = std::make_unique<GifRecorder>(size_, lastSlotOf(path));
   std::string error;
   if (!recorder_->start(path_, start, &error)) {
     errors_ << "scenova: cannot write " << path_ << ": " << error << '\n';

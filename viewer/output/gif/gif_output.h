@@ -26,6 +26,7 @@ class GifOutput final : public FrameSink {
 
  private:
   int64_t slotNow() const;
+  int64_t lastSlotOf(const std::string& path) const;
 
   std::string directory_;
   PictureSize size_;
