@@ -21,8 +21,9 @@ struct ScreenRect {
 struct FrameView {
   std::span<const uint8_t, kFrameWidth * kFrameHeight> pixels;
   std::array<uint32_t, 16> rgb;
-  // Outside this rectangle the pixels are those of the frame lent to commandDrawn before this one;
-  // the whole screen where that is not known (the first frame, and every frame not after a command).
+  // Outside this rectangle the pixels are those of the frame lent to commandDrawn before this one,
+  // and when it is not the whole screen, so is the RGB. The whole screen where that is not known
+  // (the first frame, and every frame not after a command).
   ScreenRect changed{};
 };
 

@@ -13,11 +13,11 @@ namespace {
 class DrawingSink final : public CommandSink {
  public:
   DrawingSink(const DispatchTable& dispatch, ViewerContext& ctx, bgi::BgiDevice& device, FrameSink* frames)
-      : dispatch_(dispatch), ctx_(ctx), device_(device), frames_(frames) {}
+      : dispatch_(dispatch), ctx_(ctx), device_(device), frames_(frames), commandFrames_(device) {}
   void command(const ScriptCommand& cmd) override {
     dispatchCommand(dispatch_, ctx_, cmd);
     if (frames_ != nullptr && frames_->wantsCommandFrame()) {
-      frames_->commandDrawn(commandFrameOf(device_));
+      frames_->commandDrawn(commandFrames_.after(device_));
       stopped_ = frames_->stopRequested();
     }
   }
@@ -31,6 +31,7 @@ class DrawingSink final : public CommandSink {
   ViewerContext& ctx_;
   bgi::BgiDevice& device_;
   FrameSink* frames_;
+  CommandFrames commandFrames_;
   bool stopped_ = false;
 };
 

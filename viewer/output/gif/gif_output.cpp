@@ -16,11 +16,15 @@ std::string gifNameFor(std::string_view foundName) {
 
 GifOutput::GifOutput(std::string directory, PictureSize size, int baud, const ModemClock& clock,
                      const std::array<uint32_t, 16>& startRgb, std::ostream& errors)
-    : directory_(std::move(directory)), size_(size), baud_(baud), clock_(clock), startRgb_(startRgb), errors_(errors) {
+    : directory_(std::move(directory)),
+      size_(size),
+      baud_(baud),
+      clock_(clock),
+      slotOfBytes_(baud),
+      startRgb_(startRgb),
+      errors_(errors) {
   if (!directory_.empty() && directory_.back() != '/') directory_ += '/';
 }
-
-int64_t GifOutput::slotNow() const { return slotOf(modemMicros(clock_.bytes(), baud_)); }
 
 // The slot a script of path's size ends in; 0 when its size is not known.
 int64_t GifOutput::lastSlotOf(const std::string& path) const {
@@ -41,10 +45,6 @@ void GifOutput::fileStarted(std::string_view foundName, const std::string& path)
     errors_ << "scenova: cannot write " << path_ << ": " << error << '\n';
     recorder_.reset();
   }
-}
-
-void GifOutput::commandDrawn(const FrameView& frame) {
-  if (recorder_) recorder_->screenAt(frame, slotNow());
 }
 
 void GifOutput::scriptDrawn(const FrameView& frame, std::string_view /*foundName*/) {

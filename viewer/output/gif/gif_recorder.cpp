@@ -53,8 +53,8 @@ void GifRecorder::take(const FrameView& screen) {
                                                   screen.changed.bottom}
                                       : kWhole;
   latestKnown_ = true;
+  if (part.empty()) return;  // then neither pixels nor palette changed
   latest_.rgb = screen.rgb;
-  if (part.empty()) return;
   copyPart(screen.pixels, latest_.pixels, part);
   unsettled_ = unite(unsettled_, part);
 }
@@ -72,7 +72,7 @@ bool GifRecorder::start(const std::string& path, const FrameView& screen, std::s
   return true;
 }
 
-void GifRecorder::screenAt(const FrameView& screen, int64_t slot) {
+void GifRecorder::nextScreen(const FrameView& screen, int64_t slot) {
   if (slot > latestSlot_) commit(latestSlot_, false);
   take(screen);
   latestSlot_ = std::max(latestSlot_, slot);
@@ -80,7 +80,9 @@ void GifRecorder::screenAt(const FrameView& screen, int64_t slot) {
 
 void GifRecorder::commit(int64_t slot, bool last) {
   const bool samePalette = shown_.rgb == latest_.rgb;
-  if (samePalette && unsettled_.empty()) return;  // most commands: nothing drawn
+  if (samePalette && unsettled_.empty()) return;  // most slots: nothing drawn
+  slot = std::max(slot, pending_.slot + 1);        // every frame gets a slot of its own
+  if (!last && !budget_.allows(slot, frames_)) return;  // left for the next frame made, unlooked at
   // Under another palette an unchanged index may show another colour: the whole screen is looked at.
   const PixelRect changed = changedRect(shown_.pixels, shown_.rgb, latest_.pixels, latest_.rgb,
                                         samePalette ? unsettled_ : kWhole);
@@ -88,8 +90,6 @@ void GifRecorder::commit(int64_t slot, bool last) {
     if (samePalette) unsettled_ = {};  // drawn over with the same indices
     return;
   }
-  slot = std::max(slot, pending_.slot + 1);  // every frame gets a slot of its own
-  if (!last && !budget_.allows(slot, frames_)) return;  // left for the next frame made
   writePending((slot - pending_.slot) * kSlotCs);
   const PixelRect area = outputRectOf(changed, size_);
   const std::span<const uint8_t, kFrameWidth * kFrameHeight> pixels(latest_.pixels.data(), kFrameWidth * kFrameHeight);

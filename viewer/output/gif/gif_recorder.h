@@ -30,7 +30,10 @@ class GifRecorder {
   bool start(const std::string& path, const FrameView& screen, std::string* error);
   // The screen as it stands in slot (slots never go back). What a slot shows is the last screen
   // handed over for it. Only the screen's changed rectangle is read, after the first screen.
-  void screenAt(const FrameView& screen, int64_t slot);
+  void screenAt(const FrameView& screen, int64_t slot) {
+    if (slot == latestSlot_ && latestKnown_ && screen.changed.empty()) return;  // most commands
+    nextScreen(screen, slot);
+  }
   // The finished picture in slot; held, then the file is closed. False when any write failed.
   bool finish(const FrameView& screen, int64_t slot, std::string* error);
 
@@ -46,6 +49,7 @@ class GifRecorder {
     int64_t slot = 0;
   };
 
+  void nextScreen(const FrameView& screen, int64_t slot);
   void take(const FrameView& screen);   // into latest_
   void commit(int64_t slot, bool last);  // latest_ as the picture of slot, when it differs from shown_
   void writePending(int64_t delayCs);
