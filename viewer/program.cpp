@@ -33,6 +33,7 @@ struct Output {
   std::unique_ptr<KeySource> keys;
   KeySource* keySource = nullptr;
   PngOutput* png = nullptr;  // set for --png, whose failures end the run with kRunFailed
+  GifOutput* gif = nullptr;  // and for --gif, likewise
 };
 
 // The masks as a shell command line: each one quoted.
@@ -66,14 +67,18 @@ Output exportOutput(const Options& options, const Session& session, const ModemC
     png = pictures.get();
     sinks->add(std::move(pictures));
   }
+  GifOutput* gif = nullptr;
   if (view.gifDirectory) {
     if (!usableFolder(*view.gifDirectory, "GIF", err)) return {};
-    sinks->add(std::make_unique<GifOutput>(*view.gifDirectory, size, view.baud.value_or(kDefaultGifBaud), clock,
-                                           rgbOf(session.startPalette()), err));
+    auto animations = std::make_unique<GifOutput>(*view.gifDirectory, size, view.baud.value_or(kDefaultGifBaud),
+                                                  clock, rgbOf(session.startPalette()), err);
+    gif = animations.get();
+    sinks->add(std::move(animations));
   }
   Output files{std::move(sinks), std::make_unique<NoWaitKeys>()};
   files.keySource = files.keys.get();
   files.png = png;
+  files.gif = gif;
   return files;
 }
 
@@ -141,6 +146,7 @@ int runScenova(int argc, const char* const* argv, std::ostream& out, std::ostrea
     // An unattended export must not pass for complete when a picture is missing.
     pngIncomplete =
         output.png != nullptr && (output.png->anyFailed() || summary.unopened > 0 || !summary.unmatchedMasks.empty());
+    pngIncomplete = pngIncomplete || (output.gif != nullptr && output.gif->anyFailed());
   }  // the window closes before the summary, as the text screen came back
   out << summary.fileCount << " file(s) found" << std::endl;
   return pngIncomplete ? kRunFailed : 0;

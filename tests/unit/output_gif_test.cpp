@@ -7,6 +7,7 @@
 
 #include "tests/unit/viewer_temp_dir.h"
 #include "viewer/output/gif/gif_recorder.h"
+#include "viewer/output/gif/slot_of_bytes.h"
 
 namespace {
 
@@ -290,6 +291,16 @@ TEST(GifRecorder, APaletteChangedAndBackLeavesNothingBehind) {
   const Animation a = decode(dir.file("back.gif"));
   ASSERT_EQ(a.frames.size(), 5u);
   for (size_t i = 1; i < a.frames.size(); ++i) EXPECT_EQ(a.frames[i].localPalette, i % 2 == 1) << i;
+}
+
+TEST(GifRecorder, TheSlotOfAByteCountIsTheModemClocksAtEveryBaud) {
+  for (const int baud : {300, 777, 1200, 2400, 9600, 14400, 19200, 38400, 57600, 115200}) {
+    scenova::SlotOfBytes slotOf(baud);
+    auto exact = [baud](int64_t bytes) { return scenova::slotOf(scenova::modemMicros(bytes, baud)); };
+    for (int64_t bytes = 0; bytes < 30000; ++bytes) ASSERT_EQ(slotOf(bytes), exact(bytes)) << baud << " " << bytes;
+    for (const int64_t bytes : {5, 100000, 3, 7777777, 7777778, 0, 52428800})  // back at a new file, and jumps
+      ASSERT_EQ(slotOf(bytes), exact(bytes)) << baud << " " << bytes;
+  }
 }
 
 TEST(GifRecorder, ChangedRectUnderEachPalette) {

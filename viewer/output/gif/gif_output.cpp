@@ -44,14 +44,17 @@ void GifOutput::fileStarted(std::string_view foundName, const std::string& path)
   if (!recorder_->start(path_, start, &error)) {
     errors_ << "scenova: cannot write " << path_ << ": " << error << '\n';
     recorder_.reset();
+    failed_ = true;
   }
 }
 
 void GifOutput::scriptDrawn(const FrameView& frame, std::string_view /*foundName*/) {
   if (!recorder_) return;
   std::string error;
-  if (!recorder_->finish(frame, slotNow(), &error))
+  if (!recorder_->finish(frame, slotNow(), &error)) {
     errors_ << "scenova: cannot write " << path_ << ": " << error << '\n';
+    failed_ = true;
+  }
   recorder_.reset();
 }
 

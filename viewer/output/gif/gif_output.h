@@ -16,7 +16,7 @@ namespace scenova {
 class GifOutput final : public FrameSink {
  public:
   // startRgb: the palette every file starts with (its first frame is the cleared screen in it).
-  // Failures are reported on errors, one line each; the run goes on.
+  // Failures are reported on errors, one line each; the run goes on (see anyFailed).
   GifOutput(std::string directory, PictureSize size, int baud, const ModemClock& clock,
             const std::array<uint32_t, 16>& startRgb, std::ostream& errors);
 
@@ -26,6 +26,8 @@ class GifOutput final : public FrameSink {
     if (recorder_) recorder_->screenAt(frame, slotNow());
   }
   void scriptDrawn(const FrameView& frame, std::string_view foundName) override;
+  // True once an animation could not be written.
+  bool anyFailed() const { return failed_; }
 
  private:
   int64_t slotNow() { return slotOfBytes_(clock_.bytes()); }
@@ -40,6 +42,7 @@ class GifOutput final : public FrameSink {
   std::ostream& errors_;
   std::unique_ptr<GifRecorder> recorder_;  // while a file is drawn
   std::string path_;
+  bool failed_ = false;
 };
 
 // "TITLE.RIP" gives "TITLE.gif".
