@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "viewer/output/gif/frame_budget.h"
 #include "viewer/output/modem/modem_line.h"
 #include "viewer/output/scale/scaled_picture.h"
 
@@ -75,6 +76,8 @@ std::string viewOptionConflict(const ViewOptions& options, bool png) {
   return {};
 }
 
+static_assert(kMaxGifFrames == 3000, "the help states the bound on a GIF's frames");
+
 std::string viewOptionsHelp() {
   return "  --baud N       draw each file as it arrived over a modem of N baud (300 to 115200);\n"
          "                 a key while it draws finishes the picture, Esc ends the run\n"
@@ -83,7 +86,9 @@ std::string viewOptionsHelp() {
          "                 N times the screen (1 to 8)\n"
          "  --aspect       --png and --gif pictures in the monitor's 4:3 shape (640 x 480 at scale 1)\n"
          "  --gif DIR      no window: write each file's drawing to DIR/NAME.gif as an animation at\n"
-         "                 the --baud speed (9600 unless given), the finished picture held 3 s\n"
+         "                 the --baud speed (9600 unless given), the finished picture held 3 s;\n"
+         "                 at most 3,000 frames, each no larger than the picture (a longer drawing\n"
+         "                 keeps 3,000 spread over it, and its end)\n"
          "  --term         draw in this terminal instead of a window: sixel graphics where it has\n"
          "                 them, else half blocks in 24-bit colour; --term=sixel, --term=blocks choose\n"
          "  --info         print each file's SAUCE title, author, group and date instead of showing it\n";

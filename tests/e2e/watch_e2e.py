@@ -4,6 +4,7 @@ pseudo-terminal read by pyte (half blocks) or decoded (sixel), and --info.
 Usage: watch_e2e.py SCENOVA CASE"""
 import ctypes
 import os
+import signal
 import struct
 import subprocess
 import sys
@@ -114,6 +115,87 @@ def case_gif_scaled(binary):
     slow = gif_case(binary, ["--scale", "2", "--aspect", "--baud", "2400"], (1280, 960))
     total = sum(f["delay"] for f in slow)
     check(total == slots(3 * len(SAMPLE), 2400) * 4 + 300, f"at 2400 baud the animation lasts {total} cs")
+
+
+def changing_pixels(count):
+    """count pixels, each in a colour and place of its own, 100 commands a line: a change in every slot."""
+    lines, line = [], "!"
+    for n in range(count):
+        x, y = n * 7 % 640, n * 13 % 350
+        line += f"|c0{'123456789ABCDEF'[n % 15]}|X{mega(x)}{mega(y)}"
+        if n % 100 == 99:
+            lines.append(line + "\n")
+            line = "!"
+    return "".join(lines) + (line + "\n" if line != "!" else "")
+
+
+def gif_timing(path):
+    """The number of frames of a GIF and the sum of their delays, its blocks walked without decoding."""
+    data = open(path, "rb").read()
+    i = 13 + (3 * (2 << (data[10] & 7)) if data[10] & 0x80 else 0)
+    frames = delays = 0
+    while data[i] != 0x3B:
+        if data[i] == 0x2C:
+            frames += 1
+            flags = data[i + 9]
+            i += 11 + (3 * (2 << (flags & 7)) if flags & 0x80 else 0)
+        else:
+            if data[i + 1] == 0xF9:
+                delays += struct.unpack("<H", data[i + 4:i + 6])[0]
+            i += 2
+        while data[i]:
+            i += data[i] + 1
+        i += 1
+    return frames, delays
+
+
+def case_gif_bounded(binary):
+    """A drawing that changes in far more slots than the bound keeps at most 3,000 frames and its timing."""
+    with temp_dir() as folder:
+        content = changing_pixels(100000)
+        write(folder, "LONG.RIP", content)
+        out = os.path.join(folder, "gif")
+        scenova(binary, ["--gif", out, "LONG.RIP"], folder)
+        frames, delays = gif_timing(os.path.join(out, "LONG.gif"))
+        print(f"{frames} frames for {slots(len(content), 9600)} slots")
+        check(2900 <= frames <= 3000, f"{frames} frames")
+        check(delays == slots(len(content), 9600) * 4 + 300, f"the animation lasts {delays} cs")
+
+
+def case_gif_statuses(binary):
+    """--gif's failures end the run with status 1, as --png's do; its files take the umask's permissions."""
+    with temp_dir() as folder:
+        write(folder, "A.RIP", SAMPLE)
+        os.chmod(folder, 0o755)
+        locked = os.path.join(folder, "locked")
+        os.mkdir(locked, 0o555)
+        # The superuser writes into every folder: the run that meets the locked one is made as nobody.
+        as_user = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"] if os.geteuid() == 0 else []
+        result = run(as_user + [binary, "--gif", locked, "A.RIP"], cwd=folder, env=environment_without_display())
+        got = (result.returncode, result.stdout, result.stderr)
+        check(got == (1, "1 file(s) found\n", f"scenova: cannot write {locked}/A.gif: Permission denied\n"), str(got))
+        check(os.listdir(locked) == [], str(os.listdir(locked)))
+        for umask, mode in ((0o022, 0o644), (0o077, 0o600), (0o002, 0o664)):
+            out = os.path.join(folder, f"out{umask:o}")
+            scenova(binary, ["--gif", out, "--png", out, "A.RIP"], folder, preexec_fn=lambda mask=umask: os.umask(mask))
+            modes = {name: os.stat(os.path.join(out, name)).st_mode & 0o777 for name in os.listdir(out)}
+            check(modes == {"A.gif": mode, "A.png": mode}, f"umask {umask:o}: {modes}")
+
+
+def case_gif_stopped(binary):
+    """A run stopped while drawing (SIGTERM, SIGINT) leaves no part of its animation behind."""
+    with temp_dir() as folder:
+        write(folder, "LONG.RIP", changing_pixels(1000000))  # seconds of --gif on any machine
+        for sig in (signal.SIGTERM, signal.SIGINT):
+            out = os.path.join(folder, f"out{int(sig)}")
+            viewer = subprocess.Popen([binary, "--gif", out, "LONG.RIP"], cwd=folder, env=environment_without_display(),
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            time.sleep(1)
+            viewer.send_signal(sig)
+            viewer.wait(timeout=60)
+            check(viewer.returncode == -sig, f"{sig.name}: ended with {viewer.returncode}, not stopped")
+            left = os.listdir(out) if os.path.isdir(out) else []
+            check(left == [], f"{sig.name}: left {left}")
 
 
 # --- info -------------------------------------------------------------------------------------------

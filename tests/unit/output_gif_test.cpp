@@ -7,6 +7,7 @@
 
 #include "tests/unit/viewer_temp_dir.h"
 #include "viewer/output/gif/gif_recorder.h"
+#include "viewer/output/gif/slot_of_bytes.h"
 
 namespace {
 
@@ -183,6 +184,123 @@ TEST(GifRecorder, AFileThatCannotBeCreatedIsRefusedWithAReason) {
   std::string error;
   EXPECT_FALSE(gif.start(dir.file("missing/x.gif"), s.view(), &error));
   EXPECT_FALSE(error.empty());
+}
+
+TEST(GifRecorder, AfterTheFirstScreenOnlyTheRectangleEachFrameSaysChangedIsRead) {
+  TempDir dir;
+  const PictureSize size{640, 350};
+  scenova::GifRecorder gif(size);
+  Screen s;
+  ASSERT_TRUE(gif.start(dir.file("r.gif"), s.view(), nullptr));
+  s.fill({0, 0, 9, 9}, 5);
+  gif.screenAt(s.view(), 1);  // the first screen is read whole: the device may show anything
+  Screen scribbled = s;       // what the screen shows, but scribbled on where nothing changed
+  scribbled.fill({300, 200, 309, 209}, 9);
+  scribbled.fill({40, 40, 49, 49}, 6);
+  s.fill({40, 40, 49, 49}, 6);
+  FrameView told = scribbled.view();
+  told.changed = {40, 40, 49, 49};
+  gif.screenAt(told, 2);
+  told.changed = {1, 1, 0, 0};  // nothing
+  gif.screenAt(told, 3);
+  ASSERT_TRUE(gif.finish(s.view(), 3, nullptr));  // a screen not after a command is read whole
+  const Animation a = decode(dir.file("r.gif"));
+  ASSERT_EQ(a.frames.size(), 3u);
+  EXPECT_EQ(a.frames[2].area, (PixelRect{40, 40, 49, 49}));
+  EXPECT_EQ(a.frames[2].canvas, rgbOf(s, size));
+}
+
+// One pixel more in every slot up to `last`, in a recorder bound to `maxFrames`; the slots at
+// which the frames start.
+std::vector<int> slotsOfFrames(int last, int64_t lastSlotGuess, int maxFrames, const std::string& path,
+                               Animation* animation, Screen* final) {
+  scenova::GifRecorder gif({640, 350}, lastSlotGuess, maxFrames);
+  Screen s;
+  EXPECT_TRUE(gif.start(path, s.view(), nullptr));
+  for (int slot = 1; slot <= last; ++slot) {
+    s.fill({slot % 640, slot / 640, slot % 640, slot / 640}, static_cast<uint8_t>(1 + slot % 15));
+    gif.screenAt(s.view(), slot);
+  }
+  EXPECT_TRUE(gif.finish(s.view(), last, nullptr));
+  *animation = decode(path);
+  *final = s;
+  std::vector<int> starts;
+  int at = 0;
+  for (const Frame& f : animation->frames) {
+    starts.push_back(at / 4);
+    at += f.delayCs;
+  }
+  EXPECT_EQ(at, last * 4 + 300) << "the timing is kept";
+  return starts;
+}
+
+TEST(GifRecorder, ALongDrawingKeepsTheBoundOfFramesSpreadOverItsLengthAndItsEnd) {
+  TempDir dir;
+  Animation a;
+  Screen final;
+  // 200 slots, each changed, with room for 20 frames: half as they come, half spread over the rest.
+  std::vector<int> starts = slotsOfFrames(200, 200, 20, dir.file("long.gif"), &a, &final);
+  ASSERT_EQ(a.frames.size(), 19u);
+  EXPECT_EQ(a.frames.back().canvas, rgbOf(final, {640, 350}));
+  EXPECT_EQ(std::vector<int>(starts.begin(), starts.begin() + 9), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+  for (size_t i = 9; i < starts.size(); ++i) EXPECT_EQ(starts[i], 20 * static_cast<int>(i - 8)) << i;
+  // Its length not known: frames as they come until one short of the bound, then the end.
+  starts = slotsOfFrames(200, 0, 20, dir.file("unknown.gif"), &a, &final);
+  ASSERT_EQ(a.frames.size(), 20u);
+  EXPECT_EQ(starts[18], 18);
+  EXPECT_EQ(starts.back(), 200);
+  EXPECT_EQ(a.frames.back().canvas, rgbOf(final, {640, 350}));
+  // A drawing within the bound is left as it is.
+  starts = slotsOfFrames(19, 19, 20, dir.file("short.gif"), &a, &final);
+  EXPECT_EQ(a.frames.size(), 20u);
+}
+
+TEST(GifRecorder, FrameBudget) {
+  struct Case {
+    int64_t lastSlot, slot;
+    int made;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {0, 5000, 99, true},     {0, 5000, 100, false},   // one kept back for the end
+      {99, 99, 99, true},      {99, 99, 100, false},    // shorter than the bound: every slot
+      {1000, 1, 49, true},     {1000, 1, 50, false},    // half of them as they come
+      {1000, 500, 74, true},   {1000, 500, 75, false},  // the other half spread over the slots
+      {1000, 1000, 99, true},  {1000, 1000, 100, false},
+      {1000, 5000, 99, true},  {1000, 5000, 100, false},  // past the guessed end
+  };
+  for (const Case& c : cases) {
+    const scenova::FrameBudget budget(c.lastSlot, 101);
+    EXPECT_EQ(budget.allows(c.slot, c.made), c.allowed) << c.lastSlot << " " << c.slot << " " << c.made;
+  }
+}
+
+TEST(GifRecorder, APaletteChangedAndBackLeavesNothingBehind) {
+  // Under the sanitizers: the library's copy of a frame's own palette is freed when the next frame
+  // has none.
+  TempDir dir;
+  scenova::GifRecorder gif({640, 350});
+  Screen s;
+  s.fill({0, 0, 99, 99}, 1);
+  ASSERT_TRUE(gif.start(dir.file("back.gif"), s.view(), nullptr));
+  for (int slot = 1; slot <= 4; ++slot) {
+    s.rgb[1] = slot % 2 == 1 ? 0x00AA00 : kEga[1];
+    gif.screenAt(s.view(), slot);
+  }
+  ASSERT_TRUE(gif.finish(s.view(), 4, nullptr));
+  const Animation a = decode(dir.file("back.gif"));
+  ASSERT_EQ(a.frames.size(), 5u);
+  for (size_t i = 1; i < a.frames.size(); ++i) EXPECT_EQ(a.frames[i].localPalette, i % 2 == 1) << i;
+}
+
+TEST(GifRecorder, TheSlotOfAByteCountIsTheModemClocksAtEveryBaud) {
+  for (const int baud : {300, 777, 1200, 2400, 9600, 14400, 19200, 38400, 57600, 115200}) {
+    scenova::SlotOfBytes slotOf(baud);
+    auto exact = [baud](int64_t bytes) { return scenova::slotOf(scenova::modemMicros(bytes, baud)); };
+    for (int64_t bytes = 0; bytes < 30000; ++bytes) ASSERT_EQ(slotOf(bytes), exact(bytes)) << baud << " " << bytes;
+    for (const int64_t bytes : {5, 100000, 3, 7777777, 7777778, 0, 52428800})  // back at a new file, and jumps
+      ASSERT_EQ(slotOf(bytes), exact(bytes)) << baud << " " << bytes;
+  }
 }
 
 TEST(GifRecorder, ChangedRectUnderEachPalette) {

@@ -25,6 +25,7 @@ int16_t BgiDevice::registerfarbgifont(const StrokeFont* font) {
 void BgiDevice::initgraph(int16_t* /*graphdriver*/, int16_t* /*graphmode*/, const char* /*path*/) {
   state_ = DeviceState{};
   screen_.pixels.fill(0);
+  changed_.addScreen();
 }
 
 void BgiDevice::closegraph() {}
@@ -83,6 +84,7 @@ void BgiDevice::getviewsettings(viewporttype* viewport) const { *viewport = stat
 
 void BgiDevice::cleardevice() {
   fillBytes(screen_.pixels.data(), screen_.pixels.size(), 0);
+  changed_.addScreen();
   moveto(0, 0);
 }
 
@@ -95,19 +97,25 @@ int16_t BgiDevice::getpixel(int16_t x, int16_t y) const {
 }
 
 void BgiDevice::getpalette(palettetype* palette) const { *palette = state_.palette; }
+// A palette change recolours every pixel of the entry: the whole screen counts as drawn.
 void BgiDevice::setallpalette(const palettetype* palette) {
   for (int i = 0; i < kMaxColors; ++i) {
-    if (palette->colors[i] >= 0) state_.palette.colors[i] = static_cast<int8_t>(palette->colors[i] & 0x3F);
+    if (palette->colors[i] >= 0) setpalette(static_cast<int16_t>(i), palette->colors[i]);
   }
 }
 void BgiDevice::setpalette(int16_t colornum, int16_t color) {
   if (colornum < 0 || colornum >= kMaxColors) return;
-  state_.palette.colors[colornum] = static_cast<int8_t>(color & 0x3F);
+  const auto entry = static_cast<int8_t>(color & 0x3F);
+  if (state_.palette.colors[colornum] == entry) return;
+  state_.palette.colors[colornum] = entry;
+  changed_.addScreen();
 }
 
 void BgiDevice::plotPixel(int x, int y, uint8_t c) {
   const int ax = absX(x), ay = absY(y);
-  if (clipRect().contains(ax, ay)) screen_.at(ax, ay) = c;
+  if (!clipRect().contains(ax, ay)) return;
+  screen_.at(ax, ay) = c;
+  changed_.add(ax, ay, ax, ay);
 }
 
 void BgiDevice::fillSpan(const PatternRows& rows, int y, int x0, int x1) {
@@ -115,7 +123,9 @@ void BgiDevice::fillSpan(const PatternRows& rows, int y, int x0, int x1) {
   const ClipRect clip = clipRect();
   const int ay = absY(y);
   if (ay < clip.top || ay > clip.bottom) return;
-  rows.fill(screen_, ay, std::max(absX(x0), clip.left), std::min(absX(x1), clip.right));
+  const int ax0 = std::max(absX(x0), clip.left), ax1 = std::min(absX(x1), clip.right);
+  rows.fill(screen_, ay, ax0, ax1);
+  changed_.add(ax0, ay, ax1, ay);
 }
 
 }  // namespace bgi

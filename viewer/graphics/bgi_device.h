@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "viewer/graphics/changed_area.h"
 #include "viewer/graphics/flood_fill_memory.h"
 #include "viewer/graphics/framebuffer.h"
 #include "viewer/graphics/graphics_device.h"
@@ -93,6 +94,9 @@ class BgiDevice final : public GraphicsDevice {
   // Adapters (PNG writer, window, tests) read the screen and its state here.
   const Framebuffer& framebuffer() const { return screen_; }
   const DeviceState& state() const { return state_; }
+  // The absolute rectangle holding every pixel drawn since the last call (the whole screen after a
+  // start, a clear or a palette change; empty when nothing was drawn), and a fresh start.
+  ClipRect takeChanged() { return changed_.take(); }
 
  private:
   // Raster helpers shared by the families. Coordinates are viewport-relative; every helper
@@ -120,6 +124,7 @@ class BgiDevice final : public GraphicsDevice {
 
   DeviceState state_;
   Framebuffer screen_;
+  ChangedArea changed_;  // widened by every write to screen_
   std::array<const StrokeFont*, kStrokedFontCount + 1> fonts_{};  // index = font number
   int16_t registeredFonts_ = 0;
   FloodFillMemory fillMemory_;

@@ -35,6 +35,13 @@ class CentredPlot {
   uint8_t color_;
 };
 
+// The figure's outline stays within a pixel of its radii (a thick curve is widened by one).
+void addOutline(ChangedArea& changed, const ClipRect& clip, int absCx, int absCy, int a, int b) {
+  a = std::abs(a) + 1;
+  b = std::abs(b) + 1;
+  changed.add(absCx - a, absCy - b, absCx + a, absCy + b, clip);
+}
+
 // A one-pixel curve treats a radius of 0 as 1: a circle of radius 0 or 1 is a four-pixel
 // diamond around the centre, never the bare centre. Negative radii count by their size.
 int thinRadius(int16_t r) { return std::max(std::abs(int{r}), 1); }
@@ -54,6 +61,7 @@ void BgiDevice::ellipse(int16_t x, int16_t y, int16_t stangle, int16_t endangle,
   const ClipRect clip = clipRect();
   const ConicWindow window = visibleAround(clip, absX(x), absY(y));
   const CentredPlot plot(screen_, clip, absX(x), absY(y), static_cast<uint8_t>(state_.color));
+  addOutline(changed_, clip, absX(x), absY(y), thinRadius(xradius), thinRadius(yradius));
   if (state_.line.thickness == THICK_WIDTH) {
     const int a = std::abs(xradius), b = std::abs(yradius);
     traceThickArc(a, b, ArcSweep(stangle, endangle, a, b), window, plot);
@@ -91,6 +99,7 @@ void BgiDevice::sector(int16_t x, int16_t y, int16_t stangle, int16_t endangle, 
   const PatternRows rows(state_);
   fillSliceRows(quadrant, region, window, [&](int dy, int dx0, int dx1) { fillSpan(rows, y + dy, x + dx0, x + dx1); });
   // A slice's thick arc is its one-pixel arc widened, not the chain of strokes of ellipse().
+  addOutline(changed_, clip, absX(x), absY(y), a, b);
   traceEllipse(
       quadrant, [&](int px, int py) { return region.touches(px, py); }, window, state_.line.thickness,
       CentredPlot(screen_, clip, absX(x), absY(y), static_cast<uint8_t>(state_.color)));

@@ -52,6 +52,9 @@ class RegionFinder {
                 static_cast<std::size_t>(markedBottom_ + 1 - markedTop_) * kWords * sizeof(uint64_t), 0);
   }
 
+  // The box of the runs listed so far: every pixel painted lies in it.
+  void addMarked(ChangedArea& changed) const { changed.add(markedLeft_, markedTop_, markedRight_, markedBottom_); }
+
   // Fills every run connected to the seed, which must be inside the clip and not the border colour,
   // or as many as the work list lets it reach.
   void fill(int x, int y) {
@@ -137,6 +140,8 @@ class RegionFinder {
   [[gnu::always_inline]] void mark(const Run& r) {
     markedTop_ = std::min<int>(markedTop_, r.y);
     markedBottom_ = std::max<int>(markedBottom_, r.y);
+    markedLeft_ = std::min<int>(markedLeft_, r.left);
+    markedRight_ = std::max<int>(markedRight_, r.right);
     uint64_t* bits = listedRow(r.y);
     // Columns are never negative: unsigned, the divisions and remainders are plain shifts and masks.
     const auto left = static_cast<unsigned>(r.left), right = static_cast<unsigned>(r.right);
@@ -218,6 +223,7 @@ class RegionFinder {
   std::vector<Run>& runs_;         // listed runs whose neighbouring rows are still to be scanned, and
                                    // pieces listed again
   int markedTop_ = kScreenHeight, markedBottom_ = -1;  // the rows with marks
+  int markedLeft_ = kScreenWidth, markedRight_ = -1;   // and the columns
 };
 
 }  // namespace
@@ -230,9 +236,13 @@ void BgiDevice::floodfill(int16_t x, int16_t y, int16_t border) {
   if (clip.empty() || !clip.contains(ax, ay) || screen_.at(ax, ay) == borderColor) return;
   const PatternRows rows(state_);
   if (!rows.paintsOneColour() && borderColor == 0 && screen_.at(ax, ay) == state_.fill.color) {
-    RegionFinder<true>(screen_, clip, borderColor, rows, fillMemory_).fill(ax, ay);
+    RegionFinder<true> finder(screen_, clip, borderColor, rows, fillMemory_);
+    finder.fill(ax, ay);
+    finder.addMarked(changed_);
   } else {
-    RegionFinder<false>(screen_, clip, borderColor, rows, fillMemory_).fill(ax, ay);
+    RegionFinder<false> finder(screen_, clip, borderColor, rows, fillMemory_);
+    finder.fill(ax, ay);
+    finder.addMarked(changed_);
   }
 }
 

@@ -179,6 +179,7 @@ void BgiDevice::putimage(int16_t left, int16_t top, std::span<const uint8_t> blo
   const int ax0 = absX(left), ay0 = absY(top);
   if (ax0 < 0 || ay0 < 0 || ax0 + width - 1 > kMaxX) return;
   const int rows = std::min(height, kMaxY - ay0 + 1);
+  changed_.add(ax0, ay0, ax0 + width - 1, ay0 + rows - 1);
   if (const uint8_t* pixels = lastImage_.pixelsOf(block, blockBytes(width, height))) {
     if (isCopy(op)) {
       for (int r = 0; r < rows; ++r) {

@@ -25,12 +25,19 @@ PenStyle penStyle(const DeviceState& state) {
           state.line.linestyle == USERBIT_LINE ? state.line.upattern : kLinePatterns[state.line.linestyle]};
 }
 
+// The box of a cut segment (whose endpoints lie on the screen), widened by `across` on each side.
+void addSegment(ChangedArea& changed, int x1, int y1, int x2, int y2, int across = 0) {
+  changed.add(std::min(x1, x2) - across, std::min(y1, y2) - across, std::max(x1, x2) + across,
+              std::max(y1, y2) + across);
+}
+
 // One thin segment, endpoints absolute. In XOR mode with `touched` (a bit per screen pixel), a
 // pixel already changed by this call is left alone. Copy mode with the solid style, the common
 // case, tests no pattern bit.
-void thinSegment(Framebuffer& screen, const ClipRect& clip, const PenStyle& pen, std::vector<bool>* touched, int x1,
-                 int y1, int x2, int y2) {
+void thinSegment(Framebuffer& screen, ChangedArea& changed, const ClipRect& clip, const PenStyle& pen,
+                 std::vector<bool>* touched, int x1, int y1, int x2, int y2) {
   if (!clipSegment(x1, y1, x2, y2, clip)) return;
+  addSegment(changed, x1, y1, x2, y2);
   const uint8_t color = pen.color;
   const uint16_t pattern = pen.pattern;
   auto lit = [pattern](int step) { return (pattern >> (step & 15)) & 1; };
@@ -61,8 +68,13 @@ void thinSegment(Framebuffer& screen, const ClipRect& clip, const PenStyle& pen,
 // same figure drawn again restores the screen.
 class LinePen {
  public:
-  LinePen(Framebuffer& screen, const DeviceState& state, const ClipRect& clip, bool severalSegments)
-      : screen_(screen), clip_(clip), pen_(penStyle(state)), thick_(state.line.thickness == THICK_WIDTH) {
+  LinePen(Framebuffer& screen, ChangedArea& changed, const DeviceState& state, const ClipRect& clip,
+          bool severalSegments)
+      : screen_(screen),
+        changed_(changed),
+        clip_(clip),
+        pen_(penStyle(state)),
+        thick_(state.line.thickness == THICK_WIDTH) {
     if (pen_.xorMode && (severalSegments || thick_)) touched_.assign(kScreenWidth * kScreenHeight, false);
   }
 
@@ -70,7 +82,7 @@ class LinePen {
   void segment(int x1, int y1, int x2, int y2) {
     std::vector<bool>* touched = touched_.empty() ? nullptr : &touched_;
     if (!thick_) {
-      thinSegment(screen_, clip_, pen_, touched, x1, y1, x2, y2);
+      thinSegment(screen_, changed_, clip_, pen_, touched, x1, y1, x2, y2);
       return;
     }
     // Three parallel lines, one pixel apart across the major axis, sharing the pattern's phase.
@@ -78,6 +90,7 @@ class LinePen {
     if (solidCopyInside(xMajor, x1, y1, x2, y2)) {
       // Each of the three is the middle one moved by a pixel: one walk sets all three.
       const std::ptrdiff_t across = xMajor ? kScreenWidth : 1;
+      addSegment(changed_, x1, y1, x2, y2, 1);
       walkLine(screen_, x1, y1, x2, y2, [color = pen_.color, across](uint8_t* p, int) {
         p[-across] = color;
         p[0] = color;
@@ -87,7 +100,7 @@ class LinePen {
     }
     for (int d = -1; d <= 1; ++d) {
       const int ox = xMajor ? 0 : d, oy = xMajor ? d : 0;
-      thinSegment(screen_, clip_, pen_, touched, x1 + ox, y1 + oy, x2 + ox, y2 + oy);
+      thinSegment(screen_, changed_, clip_, pen_, touched, x1 + ox, y1 + oy, x2 + ox, y2 + oy);
     }
   }
 
@@ -102,6 +115,7 @@ class LinePen {
   }
 
   Framebuffer& screen_;
+  ChangedArea& changed_;
   ClipRect clip_;
   PenStyle pen_;
   bool thick_;
@@ -118,13 +132,14 @@ void BgiDevice::line(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
     const ClipRect clip = clipRect();
     int ax1 = absX(x1), ay1 = absY(y1), ax2 = absX(x2), ay2 = absY(y2);
     if (pen.xorMode || pen.pattern != 0xFFFF) {
-      thinSegment(screen_, clip, pen, nullptr, ax1, ay1, ax2, ay2);
+      thinSegment(screen_, changed_, clip, pen, nullptr, ax1, ay1, ax2, ay2);
     } else if (clipSegment(ax1, ay1, ax2, ay2, clip)) {
+      addSegment(changed_, ax1, ay1, ax2, ay2);
       walkLine(screen_, ax1, ay1, ax2, ay2, [color = pen.color](uint8_t* p, int) { *p = color; });
     }
     return;
   }
-  LinePen pen(screen_, state_, clipRect(), false);
+  LinePen pen(screen_, changed_, state_, clipRect(), false);
   pen.segment(absX(x1), absY(y1), absX(x2), absY(y2));
 }
 
@@ -141,7 +156,7 @@ void BgiDevice::rectangle(int16_t left, int16_t top, int16_t right, int16_t bott
 
 void BgiDevice::drawpoly(int16_t numpoints, const int16_t* polypoints) {
   if (numpoints < 2 || polypoints == nullptr) return;
-  LinePen pen(screen_, state_, clipRect(), numpoints > 2);
+  LinePen pen(screen_, changed_, state_, clipRect(), numpoints > 2);
   for (int i = 1; i < numpoints; ++i) {
     pen.segment(absX(polypoints[2 * i - 2]), absY(polypoints[2 * i - 1]), absX(polypoints[2 * i]),
                 absY(polypoints[2 * i + 1]));

@@ -61,6 +61,7 @@ void BgiDevice::bar(int16_t left, int16_t top, int16_t right, int16_t bottom) {
   if (ax0 > ax1 || ay0 > ay1) return;
   const PatternRows rows(state_);
   for (int ay = ay0; ay <= ay1; ++ay) rows.fill(screen_, ay, ax0, ax1);
+  changed_.add(ax0, ay0, ax1, ay1);
 }
 
 // The interior by the even-odd rule, row by row over the visible rows only (an active edge list,
@@ -102,7 +103,9 @@ void BgiDevice::fillpoly(int16_t numpoints, const int16_t* polypoints) {
     for (std::size_t k = 0; k + 1 < active.size(); k += 2) {
       const int64_t a = std::max<int64_t>(active[k]->x(), clip.left);
       const int64_t b = std::min<int64_t>(active[k + 1]->x(), clip.right);
-      if (a <= b) rows.fill(screen_, static_cast<int>(y), static_cast<int>(a), static_cast<int>(b));
+      if (a > b) continue;
+      rows.fill(screen_, static_cast<int>(y), static_cast<int>(a), static_cast<int>(b));
+      changed_.add(static_cast<int>(a), static_cast<int>(y), static_cast<int>(b), static_cast<int>(y));
     }
   }
   if (state_.color == 0) return;  // the reference pictures show no outline drawn in colour 0

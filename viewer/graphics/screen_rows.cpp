@@ -22,6 +22,7 @@ ClipRect onScreen(int left, int top, int right, int bottom) {
 void BgiDevice::moveScreenRowsUp(int16_t left, int16_t top, int16_t right, int16_t bottom, int16_t by) {
   const ClipRect r = onScreen(left, top, right, bottom);
   if (r.empty() || by <= 0) return;
+  changed_.add(r.left, r.top, r.right, r.bottom);
   const auto width = static_cast<std::size_t>(r.right - r.left + 1);
   for (int y = r.top; y + by <= r.bottom; ++y) std::memcpy(&screen_.at(r.left, y), &screen_.at(r.left, y + by), width);
 }
@@ -30,6 +31,7 @@ void BgiDevice::writeScreenPixels(int16_t left, int16_t top, int16_t width, int1
                                   std::span<const uint8_t> pixels, std::size_t stride) {
   const ClipRect r = onScreen(left, top, left + width - 1, top + height - 1);
   if (r.empty()) return;
+  changed_.add(r.left, r.top, r.right, r.bottom);
   const int n = r.right - r.left + 1;
   for (int y = r.top; y <= r.bottom; ++y) {
     const std::size_t from = static_cast<std::size_t>(y - top) * stride + static_cast<std::size_t>(r.left - left);
@@ -45,6 +47,7 @@ void BgiDevice::writeScreenPixels(int16_t left, int16_t top, int16_t width, int1
 void BgiDevice::fillScreenPixels(int16_t left, int16_t top, int16_t right, int16_t bottom, uint8_t colour) {
   const ClipRect r = onScreen(left, top, right, bottom);
   if (r.empty()) return;
+  changed_.add(r.left, r.top, r.right, r.bottom);
   const auto width = static_cast<std::size_t>(r.right - r.left + 1);
   for (int y = r.top; y <= r.bottom; ++y) fillBytes(&screen_.at(r.left, y), width, colour & 0x0F);
 }

@@ -90,6 +90,7 @@ void BgiDevice::drawBitmapText(int x, int y, std::string_view text) {
   for (int i = first; i <= last; ++i) {
     const auto& rows = fontdata::kBitmap8x8[static_cast<unsigned char>(text[i])];
     const int cellLeft = left + i * stepX, cellTop = top + i * stepY;
+    changed_.add(cellLeft, cellTop, cellLeft + cell - 1, cellTop + cell - 1);
     if (n == 1 && !vertical) {  // the common case: each row of the cell is one word of eight pixels
       for (int r = 0; r < kCell; ++r) {
         uint8_t* p = &screen_.at(cellLeft, cellTop + r);

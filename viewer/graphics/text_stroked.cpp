@@ -269,6 +269,8 @@ void BgiDevice::drawStrokedText(const StrokeFont& font, int x, int y, std::strin
       pixels.finish();
     });
     const int cellX = place.x(start, 0), cellY = place.y(start, 0);
+    changed_.add(absX(cellX + placed.left), absY(cellY + placed.top), absX(cellX + placed.right),
+                 absY(cellY + placed.bottom), clipRect());
     if (cellX + placed.left >= clip.left && cellX + placed.right <= clip.right && cellY + placed.top >= clip.top &&
         cellY + placed.bottom <= clip.bottom) {
       // Inside the clip rectangle, which lies on the screen: every pixel is.

@@ -17,4 +17,12 @@ FrameView frameOf(const bgi::Framebuffer& screen, const bgi::palettetype& palett
 
 FrameView frameOf(const bgi::BgiDevice& device) { return frameOf(device.framebuffer(), device.state().palette); }
 
+const FrameView& CommandFrames::after(bgi::BgiDevice& device) {
+  const bgi::ClipRect drawn = device.takeChanged();
+  frame_.changed = {drawn.left, drawn.top, drawn.right, drawn.bottom};
+  if (drawn.left == 0 && drawn.top == 0 && drawn.right == bgi::kMaxX && drawn.bottom == bgi::kMaxY)
+    frame_.rgb = rgbOf(device.state().palette);
+  return frame_;
+}
+
 }  // namespace scenova

@@ -12,12 +12,12 @@ namespace {
 // Every command goes to its handler; the sink is offered the screen after each.
 class DrawingSink final : public CommandSink {
  public:
-  DrawingSink(const DispatchTable& dispatch, ViewerContext& ctx, const bgi::BgiDevice& device, FrameSink* frames)
-      : dispatch_(dispatch), ctx_(ctx), device_(device), frames_(frames) {}
+  DrawingSink(const DispatchTable& dispatch, ViewerContext& ctx, bgi::BgiDevice& device, FrameSink* frames)
+      : dispatch_(dispatch), ctx_(ctx), device_(device), frames_(frames), commandFrames_(device) {}
   void command(const ScriptCommand& cmd) override {
     dispatchCommand(dispatch_, ctx_, cmd);
     if (frames_ != nullptr && frames_->wantsCommandFrame()) {
-      frames_->commandDrawn(frameOf(device_));
+      frames_->commandDrawn(commandFrames_.after(device_));
       stopped_ = frames_->stopRequested();
     }
   }
@@ -29,8 +29,9 @@ class DrawingSink final : public CommandSink {
  private:
   const DispatchTable& dispatch_;
   ViewerContext& ctx_;
-  const bgi::BgiDevice& device_;
+  bgi::BgiDevice& device_;
   FrameSink* frames_;
+  CommandFrames commandFrames_;
   bool stopped_ = false;
 };
 

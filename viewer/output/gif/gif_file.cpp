@@ -2,8 +2,11 @@
 #include "viewer/output/gif/gif_file.h"
 
 #include <gif_lib.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace scenova {
 
@@ -45,8 +48,14 @@ GifFile::~GifFile() {
 }
 
 bool GifFile::open(const std::string& path, PictureSize size, const Rgb16& globalRgb, std::string* error) {
+  if (!file_.open(path, error)) return false;
+  const int handle = ::dup(file_.fd());  // the library closes its own
+  if (handle < 0) {
+    if (error != nullptr) *error = std::strerror(errno);
+    return false;
+  }
   int code = 0;
-  gif_ = EGifOpenFileName(path.c_str(), false, &code);
+  gif_ = EGifOpenFileHandle(handle, &code);
   if (gif_ == nullptr) return failed(code, error);
   global_ = globalRgb;
   EGifSetGifVersion(gif_, true);  // GIF89a: delays and the loop need it
@@ -67,6 +76,11 @@ bool GifFile::frame(const PixelRect& area, IndexPicture part, const Rgb16& rgb, 
   if (EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension) != GIF_OK)
     return failed(gif_->Error, error);
   ColorMapObject* local = rgb == global_ ? nullptr : colourMap(rgb);
+  if (local == nullptr && gif_->Image.ColorMap != nullptr) {
+    // Given no palette, the library forgets its copy of the previous frame's own instead of freeing it.
+    GifFreeMapObject(gif_->Image.ColorMap);
+    gif_->Image.ColorMap = nullptr;
+  }
   const bool ok = EGifPutImageDesc(gif_, area.left, area.top, area.width(), area.height(), false, local) == GIF_OK &&
                   EGifPutLine(gif_, part.pixels.data(), area.width() * area.height()) == GIF_OK;
   if (local != nullptr) GifFreeMapObject(local);
@@ -77,7 +91,8 @@ bool GifFile::close(std::string* error) {
   int code = 0;
   const int result = EGifCloseFile(gif_, &code);
   gif_ = nullptr;
-  return result == GIF_OK || failed(code, error);
+  if (result != GIF_OK) return failed(code, error);
+  return file_.keep(error);
 }
 
 }  // namespace scenova

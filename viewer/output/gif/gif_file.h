@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "viewer/output/gif/pending_file.h"
 #include "viewer/output/scale/scaled_picture.h"
 
 struct GifFileType;
@@ -21,15 +22,18 @@ class GifFile {
   GifFile(const GifFile&) = delete;
   GifFile& operator=(const GifFile&) = delete;
 
-  // Creates path; false with a reason in *error when it cannot.
+  // Starts the file that becomes path when closed (see PendingFile); false with a reason in
+  // *error when it cannot.
   bool open(const std::string& path, PictureSize size, const Rgb16& globalRgb, std::string* error);
   // One frame: part drawn at area (output pixels), shown for delayCs hundredths of a second. A
   // palette other than the global one goes with the frame. (The library masks part in place.)
   bool frame(const PixelRect& area, IndexPicture part, const Rgb16& rgb, int delayCs, std::string* error);
-  // Ends the file; false when the last writes failed.
+  // Ends the file and gives it its name; false when the last writes failed. A file not closed
+  // this way is dropped.
   bool close(std::string* error);
 
  private:
+  PendingFile file_;
   GifFileType* gif_ = nullptr;
   Rgb16 global_{};
 };

@@ -1,9 +1,12 @@
 // The animation of each file, started with the file and finished with its script.
 #include "viewer/output/gif/gif_output.h"
 
+#include <sys/stat.h>
+
 #include <vector>
 
 #include "viewer/output/modem/modem_line.h"
+#include "viewer/output/terminal_safe.h"
 
 namespace scenova {
 
@@ -14,35 +17,45 @@ std::string gifNameFor(std::string_view foundName) {
 
 GifOutput::GifOutput(std::string directory, PictureSize size, int baud, const ModemClock& clock,
                      const std::array<uint32_t, 16>& startRgb, std::ostream& errors)
-    : directory_(std::move(directory)), size_(size), baud_(baud), clock_(clock), startRgb_(startRgb), errors_(errors) {
+    : directory_(std::move(directory)),
+      size_(size),
+      baud_(baud),
+      clock_(clock),
+      slotOfBytes_(baud),
+      startRgb_(startRgb),
+      errors_(errors) {
   if (!directory_.empty() && directory_.back() != '/') directory_ += '/';
 }
 
-int64_t GifOutput::slotNow() const { return slotOf(modemMicros(clock_.bytes(), baud_)); }
+// The slot a script of path's size ends in; 0 when its size is not known.
+int64_t GifOutput::lastSlotOf(const std::string& path) const {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return 0;
+  return slotOf(modemMicros(info.st_size, baud_));
+}
 
 // The screen every file starts from: cleared to colour 0, the start palette in force.
-void GifOutput::fileStarted(std::string_view foundName, const std::string& /*path*/) {
+void GifOutput::fileStarted(std::string_view foundName, const std::string& path) {
   static const std::vector<uint8_t> kCleared(kFrameWidth * kFrameHeight, 0);
   const FrameView start{std::span<const uint8_t, kFrameWidth * kFrameHeight>(kCleared.data(), kCleared.size()),
                         startRgb_};
   path_ = directory_ + gifNameFor(foundName);
-  recorder_ = std::make_unique<GifRecorder>(size_);
+  recorder_ = std::make_unique<GifRecorder>(size_, lastSlotOf(path));
   std::string error;
   if (!recorder_->start(path_, start, &error)) {
-    errors_ << "scenova: cannot write " << path_ << ": " << error << '\n';
+    errors_ << "scenova: cannot write " << terminalSafe(path_) << ": " << error << '\n';
     recorder_.reset();
+    failed_ = true;
   }
-}
-
-void GifOutput::commandDrawn(const FrameView& frame) {
-  if (recorder_) recorder_->screenAt(frame, slotNow());
 }
 
 void GifOutput::scriptDrawn(const FrameView& frame, std::string_view /*foundName*/) {
   if (!recorder_) return;
   std::string error;
-  if (!recorder_->finish(frame, slotNow(), &error))
-    errors_ << "scenova: cannot write " << path_ << ": " << error << '\n';
+  if (!recorder_->finish(frame, slotNow(), &error)) {
+    errors_ << "scenova: cannot write " << terminalSafe(path_) << ": " << error << '\n';
+    failed_ = true;
+  }
   recorder_.reset();
 }
 

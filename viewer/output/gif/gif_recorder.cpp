@@ -6,54 +6,98 @@
 
 namespace scenova {
 
+namespace {
+
+constexpr PixelRect kWhole{0, 0, kFrameWidth - 1, kFrameHeight - 1};
+
+PixelRect unite(const PixelRect& a, const PixelRect& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+// Rows top..bottom, columns left..right of one screen over the other's.
+void copyPart(std::span<const uint8_t> from, std::vector<uint8_t>& to, const PixelRect& part) {
+  for (int y = part.top; y <= part.bottom; ++y) {
+    const size_t at = static_cast<size_t>(y) * kFrameWidth + part.left;
+    std::memcpy(to.data() + at, from.data() + at, static_cast<size_t>(part.width()));
+  }
+}
+
+}  // namespace
+
 PixelRect changedRect(std::span<const uint8_t> was, const Rgb16& wasRgb, std::span<const uint8_t> now,
-                      const Rgb16& nowRgb) {
+                      const Rgb16& nowRgb, const PixelRect& within) {
   const bool samePalette = wasRgb == nowRgb;
   auto differs = [&](int i) { return samePalette ? was[i] != now[i] : wasRgb[was[i] & 15] != nowRgb[now[i] & 15]; };
   PixelRect rect{kFrameWidth, kFrameHeight, -1, -1};
-  for (int y = 0; y < kFrameHeight; ++y) {
+  for (int y = within.top; y <= within.bottom; ++y) {
     const int row = y * kFrameWidth;
-    if (samePalette && std::memcmp(was.data() + row, now.data() + row, kFrameWidth) == 0) continue;
-    int left = 0;
-    while (left < kFrameWidth && !differs(row + left)) ++left;
-    if (left == kFrameWidth) continue;
-    int right = kFrameWidth - 1;
+    if (samePalette && std::memcmp(was.data() + row + within.left, now.data() + row + within.left,
+                                   static_cast<size_t>(within.width())) == 0)
+      continue;
+    int left = within.left;
+    while (left <= within.right && !differs(row + left)) ++left;
+    if (left > within.right) continue;
+    int right = within.right;
     while (!differs(row + right)) --right;
     rect = {std::min(rect.left, left), std::min(rect.top, y), std::max(rect.right, right), y};
   }
   return rect.bottom < 0 ? PixelRect{} : rect;
 }
 
-void GifRecorder::take(const FrameView& screen, Screen* into) {
-  into->pixels.assign(screen.pixels.begin(), screen.pixels.end());
-  into->rgb = screen.rgb;
+// The first screen handed over is copied whole: the device may show anything then. After it only
+// the rectangle the frame says changed.
+void GifRecorder::take(const FrameView& screen) {
+  const PixelRect part = latestKnown_ ? PixelRect{screen.changed.left, screen.changed.top, screen.changed.right,
+                                                  screen.changed.bottom}
+                                      : kWhole;
+  latestKnown_ = true;
+  if (part.empty()) return;  // then neither pixels nor palette changed
+  latest_.rgb = screen.rgb;
+  copyPart(screen.pixels, latest_.pixels, part);
+  unsettled_ = unite(unsettled_, part);
 }
 
 bool GifRecorder::start(const std::string& path, const FrameView& screen, std::string* error) {
   if (!file_.open(path, size_, screen.rgb, error)) return false;
-  take(screen, &shown_);
+  shown_ = {std::vector<uint8_t>(screen.pixels.begin(), screen.pixels.end()), screen.rgb};
   latest_ = shown_;
+  unsettled_ = {};
+  latestKnown_ = false;
   latestSlot_ = 0;
   const PixelRect whole{0, 0, size_.width - 1, size_.height - 1};
   pending_ = {whole, scalePicture(screen.pixels, size_), screen.rgb, 0};
+  frames_ = 1;
   return true;
 }
 
-void GifRecorder::screenAt(const FrameView& screen, int64_t slot) {
-  if (slot > latestSlot_) commit(latestSlot_);
-  take(screen, &latest_);
+void GifRecorder::nextScreen(const FrameView& screen, int64_t slot) {
+  if (slot > latestSlot_) commit(latestSlot_, false);
+  take(screen);
   latestSlot_ = std::max(latestSlot_, slot);
 }
 
-void GifRecorder::commit(int64_t slot) {
-  const PixelRect changed = changedRect(shown_.pixels, shown_.rgb, latest_.pixels, latest_.rgb);
-  if (changed.empty()) return;
-  slot = std::max(slot, pending_.slot + 1);  // every frame gets a slot of its own
+void GifRecorder::commit(int64_t slot, bool last) {
+  const bool samePalette = shown_.rgb == latest_.rgb;
+  if (samePalette && unsettled_.empty()) return;  // most slots: nothing drawn
+  slot = std::max(slot, pending_.slot + 1);        // every frame gets a slot of its own
+  if (!last && !budget_.allows(slot, frames_)) return;  // left for the next frame made, unlooked at
+  // Under another palette an unchanged index may show another colour: the whole screen is looked at.
+  const PixelRect changed = changedRect(shown_.pixels, shown_.rgb, latest_.pixels, latest_.rgb,
+                                        samePalette ? unsettled_ : kWhole);
+  if (changed.empty()) {
+    if (samePalette) unsettled_ = {};  // drawn over with the same indices
+    return;
+  }
   writePending((slot - pending_.slot) * kSlotCs);
   const PixelRect area = outputRectOf(changed, size_);
   const std::span<const uint8_t, kFrameWidth * kFrameHeight> pixels(latest_.pixels.data(), kFrameWidth * kFrameHeight);
   pending_ = {area, scalePart(pixels, size_, area), latest_.rgb, slot};
-  shown_ = latest_;
+  ++frames_;
+  copyPart(latest_.pixels, shown_.pixels, unsettled_);
+  shown_.rgb = latest_.rgb;
+  unsettled_ = {};
 }
 
 void GifRecorder::writePending(int64_t delayCs) {
@@ -65,7 +109,7 @@ void GifRecorder::writePending(int64_t delayCs) {
 
 bool GifRecorder::finish(const FrameView& screen, int64_t slot, std::string* error) {
   screenAt(screen, slot);
-  commit(latestSlot_);
+  commit(latestSlot_, true);
   writePending((latestSlot_ - pending_.slot) * kSlotCs + kFinalHoldCs);
   std::string closeError;
   const bool closed = file_.close(&closeError);

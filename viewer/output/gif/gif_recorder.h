@@ -1,6 +1,8 @@
 // The drawing of one file as an animated GIF. The screen is handed over as it stands at moments of
 // modem time; each 1/25 s slot in which it changed becomes one frame holding only the changed
-// rectangle, and the finished picture is held 3 s before the animation starts again.
+// rectangle, and the finished picture is held 3 s before the animation starts again. A drawing
+// that would make more than kMaxGifFrames frames shows fewer, spread over its length (see
+// FrameBudget): the changes of a slot without a frame go into the next frame made.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "viewer/output/frame.h"
+#include "viewer/output/gif/frame_budget.h"
 #include "viewer/output/gif/gif_file.h"
 
 namespace scenova {
@@ -17,13 +20,20 @@ inline constexpr int kFinalHoldCs = 300;  // the finished picture stays 3 s
 
 class GifRecorder {
  public:
-  explicit GifRecorder(PictureSize size) : size_(size) {}
+  // lastSlot: the slot the drawing should end in, judged by the file's size (0 when not known).
+  explicit GifRecorder(PictureSize size, int64_t lastSlot = 0, int maxFrames = kMaxGifFrames)
+      : size_(size), budget_(lastSlot, maxFrames) {}
 
-  // Creates path with the start screen as its first frame (slot 0).
+  // Creates path with the start screen as its first frame (slot 0). The file gets its name only
+  // when finish succeeds; until then, and for good when it fails or the recorder is dropped, the
+  // folder shows no part of it.
   bool start(const std::string& path, const FrameView& screen, std::string* error);
   // The screen as it stands in slot (slots never go back). What a slot shows is the last screen
-  // handed over for it.
-  void screenAt(const FrameView& screen, int64_t slot);
+  // handed over for it. Only the screen's changed rectangle is read, after the first screen.
+  void screenAt(const FrameView& screen, int64_t slot) {
+    if (slot == latestSlot_ && latestKnown_ && screen.changed.empty()) return;  // most commands
+    nextScreen(screen, slot);
+  }
   // The finished picture in slot; held, then the file is closed. False when any write failed.
   bool finish(const FrameView& screen, int64_t slot, std::string* error);
 
@@ -39,22 +49,29 @@ class GifRecorder {
     int64_t slot = 0;
   };
 
-  void take(const FrameView& screen, Screen* into);
-  void commit(int64_t slot);  // latest_ as the picture of slot, when it differs from shown_
+  void nextScreen(const FrameView& screen, int64_t slot);
+  void take(const FrameView& screen);   // into latest_
+  void commit(int64_t slot, bool last);  // latest_ as the picture of slot, when it differs from shown_
   void writePending(int64_t delayCs);
 
   PictureSize size_;
+  FrameBudget budget_;
   GifFile file_;
-  Screen shown_, latest_;
+  Screen shown_;                  // what the animation shows so far
+  Screen latest_;                 // the screen as last handed over
+  PixelRect unsettled_;           // where the two may hold different indices
+  bool latestKnown_ = false;      // whether latest_ is the screen handed over before
   int64_t latestSlot_ = 0;
   Pending pending_;
+  int frames_ = 0;                // made so far, the pending one included
   bool failed_ = false;
   std::string error_;
 };
 
 // The smallest rectangle holding every pixel whose colour differs between the two screens (under
-// each one's palette); empty when they look the same.
+// each one's palette); empty when they look the same. Only `within` is compared: the caller knows
+// the indices are the same outside it, and when the palettes differ it must be the whole screen.
 PixelRect changedRect(std::span<const uint8_t> was, const Rgb16& wasRgb, std::span<const uint8_t> now,
-                      const Rgb16& nowRgb);
+                      const Rgb16& nowRgb, const PixelRect& within = {0, 0, kFrameWidth - 1, kFrameHeight - 1});
 
 }  // namespace scenova
