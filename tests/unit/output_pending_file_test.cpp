@@ -1,11 +1,13 @@
 // Files that get their names only when complete (the --gif animations): nothing shows in the
 // folder while one is written or after it is dropped, a kept one replaces any file of its name
 // and has the permissions the umask gives, both with no name and with a hidden one.
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -104,6 +106,31 @@ TEST(PendingFile, ARecorderDroppedBeforeItsEndLeavesNoFile) {
     ASSERT_TRUE(gif.start(dir.file("E.gif"), screen, nullptr));
     gif.screenAt(screen, 3);
   }
+  EXPECT_TRUE(namesIn(dir).empty());
+}
+
+TEST(PendingFile, ARecorderWhoseWritesFailLeavesNoFile) {
+  // Files may grow to 1,000 bytes here (a write past it fails instead of stopping the process).
+  struct rlimit old {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  const struct rlimit small = {1000, old.rlim_max};
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  TempDir dir;
+  std::string error;
+  {
+    scenova::GifRecorder gif({640, 350});
+    std::vector<uint8_t> pixels(scenova::kFrameWidth * scenova::kFrameHeight, 0);
+    const scenova::FrameView screen{
+        std::span<const uint8_t, scenova::kFrameWidth * scenova::kFrameHeight>(pixels.data(), pixels.size()), {}};
+    ASSERT_TRUE(gif.start(dir.file("F.gif"), screen, nullptr));
+    uint32_t noise = 1;
+    for (uint8_t& p : pixels) p = (noise = noise * 1103515245u + 12345u) >> 28;  // far past 1,000 bytes of GIF
+    EXPECT_FALSE(gif.finish(screen, 5, &error));
+  }
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(error.empty());
   EXPECT_TRUE(namesIn(dir).empty());
 }
 

@@ -1,5 +1,6 @@
 // The --gif output: each file's drawing as DIR/NAME.gif, timed as it arrived over a modem line
-// (the --baud speed, 9600 unless given), scaled by --scale and --aspect. No waiting.
+// (the --baud speed, 9600 unless given), scaled by --scale and --aspect, in at most kMaxGifFrames
+// frames; a file is named only when complete. No waiting.
 #pragma once
 
 #include <memory>

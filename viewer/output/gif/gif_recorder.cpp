@@ -111,12 +111,7 @@ bool GifRecorder::finish(const FrameView& screen, int64_t slot, std::string* err
   screenAt(screen, slot);
   commit(latestSlot_, true);
   writePending((latestSlot_ - pending_.slot) * kSlotCs + kFinalHoldCs);
-  std::string closeError;
-  const bool closed = file_.close(&closeError);
-  if (!failed_ && !closed) {
-    failed_ = true;
-    error_ = closeError;
-  }
+  if (!failed_ && !file_.close(&error_)) failed_ = true;  // a file with a failed write is dropped unnamed
   if (failed_ && error != nullptr) *error = error_;
   return !failed_;
 }
