@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <span>
 #include <sstream>
 #include <string>
@@ -33,8 +34,6 @@
 #include "viewer/script/byte_source.h"
 
 namespace {
-
-using Rgb16 = std::array<uint32_t, 16>;
 
 constexpr size_t kOptionBytes = 4;
 constexpr std::array<int, 4> kBauds = {scenova::kMinBaud, 2400, scenova::kDefaultGifBaud, scenova::kMaxBaud};
