@@ -24,6 +24,7 @@ namespace {
 
 struct Sandbox {
   fs::path folder;      // the sandbox: the session's icon folder
+  fs::path scratch;     // the harness's own folder for what the outputs write
   int watch = -1;       // inotify descriptor over the sandbox and its sub-folders
 };
 
@@ -130,6 +131,14 @@ void removeStaleSandboxes(const fs::path& tmp) {
 void removeSandbox() {
   std::error_code ec;
   if (!sandbox().folder.empty()) fs::remove_all(sandbox().folder, ec);
+  if (!sandbox().scratch.empty()) fs::remove_all(sandbox().scratch, ec);
+}
+
+// A fresh folder in `tmp` named for this process, so that a stopped fuzzer's is found stale.
+fs::path makeProcessFolder(const fs::path& tmp, const std::string& tag) {
+  std::string pattern = (tmp / ("scenova-fuzz-" + std::to_string(getpid()) + tag + "-XXXXXX")).string();
+  require(mkdtemp(pattern.data()) != nullptr, "cannot create a temporary folder");
+  return pattern;
 }
 
 }  // namespace
@@ -149,11 +158,15 @@ void requireColourNumbers(const bgi::Framebuffer& screen) {
 void prepareSandbox() {
   Sandbox& box = sandbox();
   if (!box.folder.empty()) return;
-  const fs::path tmp = fs::temp_directory_path();
-  removeStaleSandboxes(tmp);
-  std::string pattern = (tmp / ("scenova-fuzz-" + std::to_string(getpid()) + "-XXXXXX")).string();
-  require(mkdtemp(pattern.data()) != nullptr, "cannot create the sandbox");
-  box.folder = pattern;
+  removeStaleSandboxes(fs::temp_directory_path());
+  box.folder = makeProcessFolder(fs::temp_directory_path(), "");
+  // The scratch folder is in memory where the system has such a folder: an output written and
+  // read back for every input then costs no disk writes.
+  std::error_code ec;
+  const fs::path memory = "/dev/shm";
+  const bool inMemory = fs::is_directory(memory, ec) && access(memory.c_str(), W_OK) == 0;
+  if (inMemory) removeStaleSandboxes(memory);
+  box.scratch = makeProcessFolder(inMemory ? memory : fs::temp_directory_path(), "-scratch");
   std::atexit(removeSandbox);
   populate(box.folder);
   box.watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
@@ -166,6 +179,11 @@ void prepareSandbox() {
 const std::filesystem::path& sandboxFolder() {
   prepareSandbox();
   return sandbox().folder;
+}
+
+const std::filesystem::path& scratchFolder() {
+  prepareSandbox();
+  return sandbox().scratch;
 }
 
 void writeSandboxFile(std::string_view name, const uint8_t* data, size_t size) {

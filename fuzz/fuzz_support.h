@@ -36,6 +36,10 @@ class SandboxVisit {
 // The sandbox folder, where the session looks up icons.
 const std::filesystem::path& sandboxFolder();
 
+// A folder of the harness's own for the files an output writes (a GIF, a file to read back):
+// created once per process (in memory when the system has /dev/shm), never watched, removed at exit.
+const std::filesystem::path& scratchFolder();
+
 // The harness's own writes into the sandbox (the icon target's input file) are made here, before
 // the visit starts watching; `name` is a plain file name.
 void writeSandboxFile(std::string_view name, const uint8_t* data, size_t size);

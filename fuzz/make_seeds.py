@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes fuzz/seeds/<target>/*: our own small starting inputs for the three fuzz targets.
+"""Writes fuzz/seeds/<target>/*: our own small starting inputs for the fuzz targets.
 
 The real-art corpus is not copied here; the fuzz runner and the replay tests read it in place.
 Run from anywhere; the files land next to this script.
@@ -99,6 +99,47 @@ FIELDS = {
 }
 
 
+def options(extended=False, scale2=False, aspect=False, baud=2, columns=80, rows=25, cell=(4, 8)):
+    """The outputs target's four leading bytes: mode, GIF size and speed, the terminal's size
+    (columns 1-766 in steps of 3, rows 1-64, cells of 1-4 x 1-8 pixels or None for no pixel size)."""
+    flags = int(extended) | (0x0E if scale2 else 0) | int(aspect) << 4 | baud << 5
+    cell_byte = 0 if cell is None else (cell[0] - 1) | (cell[1] - 1) << 2
+    return bytes([flags, (columns - 1) // 3, (rows - 1) * 4, cell_byte])
+
+
+def sauce(title, author=b"", group=b"", date=b"19960131"):
+    """A 128-byte SAUCE record; the text fields padded with spaces."""
+    record = b"SAUCE00" + title.ljust(35, b" ") + author.ljust(20, b" ") + group.ljust(20, b" ") + date
+    return record.ljust(128, b"\0")
+
+
+# Outputs: option bytes, then a script (and a SAUCE record after a Ctrl-Z where one is wanted).
+OUTPUTS = {
+    # A few shapes and text, every output at its usual size.
+    "shapes.bin": options() + b"!|c0E|L00001010|c0C|C8U4U1E|S0105|B1010202F|@0A0AHello\n",
+    # Each command in a slot of its own at 300 baud: many small frames.
+    "slow.bin": options(baud=0, columns=10, rows=4, cell=(2, 1))
+                + b"!|c01|X0505|c02|X0606|c03|L00000A0A|c04|R10102020|c05|X0000|c0F|X0Z0Z\n",
+    # A palette changed and kept: frames with colour maps of their own, rows of the 4:3 shape.
+    "palette.bin": options(aspect=True, columns=160, rows=20)
+                   + b"!|c0F|B00001010|a0F3F|Q000102030405060708090A0B0C0D0E0F|a0102|c01|R20203030\n",
+    # The extended mode, a fast line, the whole screen changed at once; a tiny terminal.
+    "extended.bin": options(extended=True, baud=3, columns=1, rows=1, cell=(4, 8))
+                    + b"!|S010E|B0000HZ9Q|c00|L0000HZ9Q|@0505$DATE$\n",
+    # Scale 2 and a terminal that tells no pixel size (the whole 640 x 480 sixel picture) are left
+    # to the fuzzer's mutations: seeded, their pictures' size would be inherited by most inputs.
+    # An odd-height half-block picture and a sixel picture of a height that is no multiple of six.
+    "oddsize.bin": options(columns=7, rows=3, cell=(3, 5)) + b"!|c0A|o4U2U1E0E\n",
+    # A SAUCE record with picture characters, NUL padding and a real date after the Ctrl-Z.
+    "sauce.bin": options() + b"!|c0E|L00001010\r\n\x1a"
+                 + sauce(b"\x01Tit\x1ble\x7f\xb0", b"Au\0thor", b"Gr\x0aoup", b"20241231"),
+    # A record whose date is not a date, with bytes before the Ctrl-Z beyond a scan block.
+    "sauce-late.bin": options() + b"!|c0E" + b"x" * 5000 + b"\x1a" + b"y" * 100 + sauce(b"T", date=b"2024 231"),
+    # A record without the Ctrl-Z before it: no reader may find it.
+    "sauce-noeof.bin": options() + b"!|c0E\n" + sauce(b"Hidden"),
+}
+
+
 def write(target, files):
     folder = HERE / "seeds" / target
     folder.mkdir(parents=True, exist_ok=True)
@@ -109,3 +150,4 @@ def write(target, files):
 write("script", SCRIPTS)
 write("icon", ICONS)
 write("fields", FIELDS)
+write("outputs", OUTPUTS)
