@@ -2,31 +2,13 @@
 #include "viewer/output/sauce/display_text.h"
 
 #include "viewer/graphics/fonts/tools/cp437.h"
+#include "viewer/output/utf8_character.h"
 
 namespace scenova {
 
 namespace {
 
 constexpr uint32_t kReplacement = 0xFFFD;
-
-// The length of the sequence a lead byte starts, and the range its second byte must fall in
-// (the rest are 0x80-0xBF); 0 for a byte that starts none.
-struct Lead {
-  int length;
-  uint8_t low, high;
-};
-
-Lead leadOf(uint8_t b) {
-  if (b < 0x80) return {1, 0, 0};
-  if (b >= 0xC2 && b <= 0xDF) return {2, 0x80, 0xBF};
-  if (b == 0xE0) return {3, 0xA0, 0xBF};  // no overlong form
-  if (b == 0xED) return {3, 0x80, 0x9F};  // no surrogate
-  if (b >= 0xE1 && b <= 0xEF) return {3, 0x80, 0xBF};
-  if (b == 0xF0) return {4, 0x90, 0xBF};
-  if (b >= 0xF1 && b <= 0xF3) return {4, 0x80, 0xBF};
-  if (b == 0xF4) return {4, 0x80, 0x8F};  // nothing past U+10FFFF
-  return {0, 0, 0};
-}
 
 }  // namespace
 
@@ -56,19 +38,11 @@ std::string cp437ToUtf8(std::span<const uint8_t> bytes) {
 
 std::optional<std::u32string> decodeUtf8(std::string_view bytes) {
   std::u32string codes;
-  for (size_t i = 0; i < bytes.size();) {
-    const auto b = static_cast<uint8_t>(bytes[i]);
-    const Lead lead = leadOf(b);
-    if (lead.length == 0 || i + lead.length > bytes.size()) return std::nullopt;
-    uint32_t code = lead.length == 1 ? b : b & (0x7F >> lead.length);
-    for (int k = 1; k < lead.length; ++k) {
-      const auto c = static_cast<uint8_t>(bytes[i + k]);
-      const bool inRange = k == 1 ? c >= lead.low && c <= lead.high : c >= 0x80 && c <= 0xBF;
-      if (!inRange) return std::nullopt;
-      code = code << 6 | (c & 0x3F);
-    }
-    codes += static_cast<char32_t>(code);
-    i += lead.length;
+  while (!bytes.empty()) {  // each turn takes one character
+    const Utf8Character c = utf8CharacterAt(bytes);
+    if (c.length == 0) return std::nullopt;
+    codes += static_cast<char32_t>(c.code);
+    bytes.remove_prefix(c.length);
   }
   return codes;
 }
