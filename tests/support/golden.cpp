@@ -9,8 +9,9 @@
 #include <optional>
 #include <sstream>
 
+#include "tests/support/png_read.h"
 #include "viewer/output/frame_of.h"
-#include "viewer/output/png/png_io.h"
+#include "viewer/output/png/png_adapters.h"
 
 namespace testing_support {
 
@@ -68,12 +69,14 @@ bgi::palettetype diffPalette() {
   const char* update = std::getenv("SCENOVA_UPDATE_GOLDEN");
   if (update != nullptr && std::string(update) == "1") {
     std::string error;
-    if (!bgi::writePng(golden, scenova::frameOf(screen, palette), &error)) return ::testing::AssertionFailure() << error;
+    scenova::PngEncoder encoder;
+    if (!scenova::writePngFile(encoder, golden, scenova::paletteImageOf(scenova::frameOf(screen, palette)), &error))
+      return ::testing::AssertionFailure() << error;
     return ::testing::AssertionSuccess();
   }
   bgi::Framebuffer expected;
   std::string error;
-  if (!bgi::readIndexedPng(golden, &expected, &error)) {
+  if (!readIndexedPng(golden, &expected, &error)) {
     return ::testing::AssertionFailure() << error << " (run with SCENOVA_UPDATE_GOLDEN=1 to create it)";
   }
   const auto goldenPalette = pngPaletteOf(golden);
@@ -92,8 +95,11 @@ bgi::palettetype diffPalette() {
   if (differing == 0) return ::testing::AssertionFailure() << name << ": the palette differs:" << paletteDiffers;
   const std::filesystem::path dir = std::filesystem::path(SCENOVA_BINARY_DIR) / "golden-diff";
   std::filesystem::create_directories(dir);
-  bgi::writePng((dir / (name + ".actual.png")).string(), scenova::frameOf(screen, palette));
-  bgi::writePng((dir / (name + ".diff.png")).string(), scenova::frameOf(diff, diffPalette()));
+  scenova::PngEncoder encoder;
+  scenova::writePngFile(encoder, (dir / (name + ".actual.png")).string(),
+                        scenova::paletteImageOf(scenova::frameOf(screen, palette)));
+  scenova::writePngFile(encoder, (dir / (name + ".diff.png")).string(),
+                        scenova::paletteImageOf(scenova::frameOf(diff, diffPalette())));
   return ::testing::AssertionFailure() << name << ": " << differing << " pixels differ, the first at (" << firstX
                                        << ", " << firstY << "); see " << (dir / (name + ".diff.png")).string()
                                        << (paletteDiffers.empty() ? "" : "; the palette differs too:") << paletteDiffers;

@@ -4,9 +4,9 @@
 #include <sstream>
 #include <vector>
 
+#include "tests/support/png_read.h"
 #include "tests/unit/viewer_temp_dir.h"
 #include "viewer/app/file_loop.h"
-#include "viewer/output/png/png_io.h"
 #include "viewer/output/png/png_output.h"
 
 namespace {
@@ -55,8 +55,8 @@ TEST(PngDisplay, WritesEachPictureWithoutTheStatusLineAndNeverWaits) {
   EXPECT_EQ(errors.str(), "");
   EXPECT_FALSE(display.anyFailed());
   bgi::Framebuffer a, b;
-  ASSERT_TRUE(bgi::readIndexedPng(dir.file("png/A.png"), &a));
-  ASSERT_TRUE(bgi::readIndexedPng(dir.file("png/B.png"), &b));
+  ASSERT_TRUE(testing_support::readIndexedPng(dir.file("png/A.png"), &a));
+  ASSERT_TRUE(testing_support::readIndexedPng(dir.file("png/B.png"), &b));
   EXPECT_EQ(a.at(5, 5), 4);
   EXPECT_EQ(a.at(11, 11), 0);
   for (int y = 330; y < bgi::kScreenHeight; ++y)

@@ -15,7 +15,8 @@
 #include "viewer/dos/dos_text_filter.h"
 #include "viewer/extended/extended_dispatch.h"
 #include "viewer/extended/text_variables.h"
-#include "viewer/output/scale/scaled_png.h"
+#include "viewer/output/png/png_adapters.h"
+#include "viewer/output/scale/scaled_png_output.h"
 #include "viewer/script/file_source.h"
 #include "viewer/script/session.h"
 
@@ -111,7 +112,8 @@ bool writeThumbnail(const ThumbnailRequest& request, std::string* error) {
   const std::optional<std::string> temp = createTempBeside(request.output, error);
   if (!temp) return false;
   std::string why;
-  if (!writeScaledPng(*temp, picture, session.frame().rgb, &why)) {
+  PngEncoder encoder;
+  if (!writePngFile(encoder, *temp, paletteImageOf(picture, session.frame().rgb), &why)) {
     std::remove(temp->c_str());
     return fail(error, "cannot write " + request.output + " (" + why + ")");
   }

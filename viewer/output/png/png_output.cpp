@@ -7,7 +7,7 @@
 
 #include "viewer/dos/dos_names.h"
 
-#include "viewer/output/png/png_io.h"
+#include "viewer/output/png/png_adapters.h"
 #include "viewer/output/terminal_safe.h"
 
 namespace scenova {
@@ -30,8 +30,10 @@ std::string_view stemOf(std::string_view foundName) { return foundName.substr(0,
 }  // namespace
 
 PictureWriter screenPngWriter() {
-  return [encoder = std::make_shared<bgi::PngEncoder>()](const std::string& path, const FrameView& frame,
-                                                         std::string* error) { return encoder->write(path, frame, error); };
+  return [encoder = std::make_shared<PngEncoder>()](const std::string& path, const FrameView& frame,
+                                                    std::string* error) {
+    return writePngFile(*encoder, path, paletteImageOf(frame), error);
+  };
 }
 
 PngOutput::PngOutput(std::string directory, std::ostream& errors, PictureWriter writer)
