@@ -19,7 +19,7 @@
 
 #include "bench/bench_corpus.h"
 #include "viewer/output/frame_of.h"
-#include "viewer/output/png/png_io.h"
+#include "viewer/output/png/png_adapters.h"
 
 namespace {
 
@@ -234,11 +234,12 @@ void BM_WriteProgramPngFiles(benchmark::State& state) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "scenova_png_bench";
   std::filesystem::create_directories(dir);
   std::size_t total = 0;
-  bgi::PngEncoder encoder;  // one for the run, as the program keeps it
+  scenova::PngEncoder encoder;  // one for the run, as the program keeps it
   for (auto _ : state) {
     for (std::size_t i = 0; i < pictures().size(); ++i) {
       const std::string path = (dir / (bench_corpus::corpus()[i].name + ".png")).string();
-      encoder.write(path, scenova::frameOf(pictures()[i].screen, pictures()[i].palette));
+      const Picture& p = pictures()[i];
+      scenova::writePngFile(encoder, path, scenova::paletteImageOf(scenova::frameOf(p.screen, p.palette)));
     }
   }
   for (std::size_t i = 0; i < pictures().size(); ++i)
@@ -254,7 +255,10 @@ const bool kRegistered = [] {
     benchmark::RegisterBenchmark(("BM_EncodePng/" + name).c_str(), runEncoder, std::move(e))
         ->Unit(benchmark::kMillisecond);
   };
-  add("program_encodePng", [](const Picture& p) { return bgi::encodePng(scenova::frameOf(p.screen, p.palette)); });
+  add("program_encodePng", [](const Picture& p) {
+    scenova::PngEncoder encoder;
+    return scenova::encodePngToMemory(encoder, scenova::paletteImageOf(scenova::frameOf(p.screen, p.palette)));
+  });
   add("libpng_8bit_level6_today", [](const Picture& p) { return encodeLibpng(p, 8, -1, -1); });
   add("libpng_8bit_all_filters", [](const Picture& p) { return encodeLibpng(p, 8, PNG_ALL_FILTERS, -1); });
   for (int level : {1, 3, 6, 9})
