@@ -84,8 +84,8 @@ void runScaled(benchmark::State& state, scenova::PictureSize size, bool program)
     total = larger = 0;
     for (std::size_t i = 0; i < pictures.size(); ++i) {
       const Scaled& s = pictures[i];
-      const Bytes png = program ? scenova::encodePngToMemory(encoder, scenova::paletteImageOf(s.picture, s.rgb))
-                                : encodeLibpng8(s);
+      const Bytes png =
+          program ? scenova::encodePngToMemory(encoder, scenova::paletteImageOf(s.picture, s.rgb)) : encodeLibpng8(s);
       total += png.size();
       larger += png.size() > before[i];
     }
@@ -104,7 +104,8 @@ const bool kRegistered = [] {
                {"thumbnail256", {256, 192}}};
   for (const auto& s : sizes) {
     for (const bool program : {true, false}) {
-      const std::string name = std::string("BM_EncodeScaledPng/") + s.name + (program ? "/program" : "/libpng_8bit_before");
+      const std::string name =
+          std::string("BM_EncodeScaledPng/") + s.name + (program ? "/program" : "/libpng_8bit_before");
       benchmark::RegisterBenchmark(name.c_str(), runScaled, s.size, program)->Unit(benchmark::kMillisecond);
     }
   }

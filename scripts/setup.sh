@@ -6,11 +6,12 @@ set -euo pipefail
 
 run_packages=(
   cmake g++ make pkg-config
-  libpng-dev zlib1g-dev libdeflate-dev libsdl2-dev libgif-dev
+  zlib1g-dev libdeflate-dev libsdl2-dev libgif-dev
   hershey-fonts-data console-setup-linux
 )
 test_packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  libpng-dev
   xvfb xdotool xauth x11-utils python3 python3-pyte
   clang libclang-rt-14-dev
   man-db groff-base

@@ -59,7 +59,8 @@ bool decodeInto(std::span<const uint8_t> bytes, DecodedPng* out, std::string* er
   if (out->bitDepth < 8) png_set_packing(png);
   png_read_update_info(png, info);
   out->indexes.resize(static_cast<std::size_t>(out->width) * static_cast<std::size_t>(out->height));
-  for (int y = 0; y < out->height; ++y) png_read_row(png, &out->indexes[static_cast<std::size_t>(y) * out->width], nullptr);
+  for (int y = 0; y < out->height; ++y)
+    png_read_row(png, &out->indexes[static_cast<std::size_t>(y) * out->width], nullptr);
   png_read_end(png, nullptr);
   png_destroy_read_struct(&png, &info, nullptr);
   return true;

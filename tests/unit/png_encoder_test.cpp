@@ -59,11 +59,13 @@ std::vector<PictureCase> pictureCases() {
   std::array<uint32_t, 16> changed{};
   for (int i = 0; i < 16; ++i) changed[i] = static_cast<uint32_t>(0x010203 * (i * 5 + 3));
   const auto noise = [&seed](int, int) { return static_cast<uint8_t>((seed = seed * 1103515245u + 12345u) >> 28); };
+  const auto allColours = [](int x, int y) { return static_cast<uint8_t>((x * 7 + y * 3) & 15); };
+  const auto stripes = [](int x, int) { return static_cast<uint8_t>(x & 15); };
   return {
-      {"screen, all 16 colours", pictureOf(640, 350, [](int x, int y) { return static_cast<uint8_t>((x * 7 + y * 3) & 15); })},
+      {"screen, all 16 colours", pictureOf(640, 350, allColours)},
       {"screen, one colour", pictureOf(640, 350, [](int, int) { return uint8_t{9}; })},
       {"screen, blank", pictureOf(640, 350, [](int, int) { return uint8_t{0}; })},
-      {"screen, palette changed", pictureOf(640, 350, [](int x, int) { return static_cast<uint8_t>(x & 15); }, changed)},
+      {"screen, palette changed", pictureOf(640, 350, stripes, changed)},
       {"screen, noise", pictureOf(640, 350, noise)},
       {"scaled 2, the letter", pictureOf(1280, 700, [](int x, int y) { return letterF(x, y, 1280, 700); })},
       {"4:3, noise", pictureOf(640, 480, noise, changed)},
@@ -96,7 +98,8 @@ TEST(PngEncoder, TheFileHoldsTheBytesMadeInMemory) {
   scenova::PngEncoder encoder;
   for (const PictureCase& c : pictureCases()) {
     std::string error;
-    ASSERT_TRUE(scenova::writePngFile(encoder, dir.file("a.png"), c.picture.image(), &error)) << c.name << ": " << error;
+    ASSERT_TRUE(scenova::writePngFile(encoder, dir.file("a.png"), c.picture.image(), &error))
+        << c.name << ": " << error;
     EXPECT_EQ(testing_support::readFileBytes(dir.file("a.png")), scenova::encodePngToMemory(encoder, c.picture.image()))
         << c.name;
   }
@@ -110,7 +113,8 @@ TEST(PngEncoder, AnEncoderKeptForARunWritesEachPictureAsAFreshOneDoes) {
   for (int pass = 0; pass < 2; ++pass) {
     for (const PictureCase& c : cases) {
       scenova::PngEncoder fresh;
-      EXPECT_EQ(scenova::encodePngToMemory(kept, c.picture.image()), scenova::encodePngToMemory(fresh, c.picture.image()))
+      EXPECT_EQ(scenova::encodePngToMemory(kept, c.picture.image()),
+                scenova::encodePngToMemory(fresh, c.picture.image()))
           << c.name << ", pass " << pass;
     }
   }

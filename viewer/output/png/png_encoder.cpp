@@ -22,7 +22,7 @@ constexpr uint8_t kBitDepth = 4;
 constexpr int kDeflateLevel = 6;
 constexpr int kColours = 16;
 constexpr std::size_t kHeadBytes = 8 + (12 + 13) + (12 + 3 * kColours);  // signature, IHDR, PLTE
-constexpr std::size_t kTailBytes = 12 + 12;                               // IDAT's frame, IEND
+constexpr std::size_t kTailBytes = 12 + 12;                              // IDAT's frame, IEND
 
 bool fail(std::string* error, const char* why) {
   if (error != nullptr) *error = why;
@@ -90,9 +90,7 @@ uint8_t* putHead(uint8_t* p, const PaletteImage& image) {
 
 }  // namespace
 
-PaletteImage paletteImageOf(const FrameView& frame) {
-  return {kFrameWidth, kFrameHeight, frame.pixels, frame.rgb};
-}
+PaletteImage paletteImageOf(const FrameView& frame) { return {kFrameWidth, kFrameHeight, frame.pixels, frame.rgb}; }
 
 void PngEncoder::CompressorFree::operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
 
