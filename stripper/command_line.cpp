@@ -1,7 +1,7 @@
 // The command line: every argument a file name or a mask, and the options of a Linux program.
 #include "stripper/command_line.h"
 
-#include "stripper/dos_mask.h"
+#include "common/dos_mask.h"
 
 namespace tidyans {
 namespace {
@@ -45,7 +45,7 @@ std::optional<std::string> targetOf(std::string_view argument) {
   if (!firstWord(argument)) return std::nullopt;
   const std::size_t slash = argument.rfind('/');
   const std::size_t lastPart = slash == std::string_view::npos ? 0 : slash + 1;
-  if (!hasWildcard(argument.substr(lastPart))) return std::string(argument);
+  if (!dosrules::hasWildcard(argument.substr(lastPart))) return std::string(argument);
   // The last part holds a wildcard, so it has a word.
   return std::string(argument.substr(0, lastPart)) + firstWord(argument.substr(lastPart)).value_or("");
 }

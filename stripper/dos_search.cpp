@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "stripper/dos_mask.h"
+#include "common/dos_mask.h"
 
 namespace tidyans {
 namespace {
@@ -45,7 +45,7 @@ bool DosSearch::findFirst(std::string_view mask, std::string& name) {
   // A name without wildcards is the entry of exactly that name, whatever it is (the strip refuses what it cannot
   // take); only where there is none does it match without regard to case, as in DOS.
   struct stat st {};
-  if (!hasWildcard(pattern) && ::lstat((directory + "/" + std::string(pattern)).c_str(), &st) == 0) {
+  if (!dosrules::hasWildcard(pattern) && ::lstat((directory + "/" + std::string(pattern)).c_str(), &st) == 0) {
     names_.emplace_back(pattern);
     return findNext(name);
   }
@@ -56,7 +56,7 @@ bool DosSearch::findFirst(std::string_view mask, std::string& name) {
   while (const dirent* entry = ::readdir(dir)) {
     const std::string_view entryName(entry->d_name);
     if (entryName.empty() || entryName.front() == '.') continue;
-    if (maskMatches(pattern, entryName) && isOrdinaryFile(dir, *entry)) names_.emplace_back(entryName);
+    if (dosrules::maskMatches(pattern, entryName) && isOrdinaryFile(dir, *entry)) names_.emplace_back(entryName);
   }
   ::closedir(dir);
 

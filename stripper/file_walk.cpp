@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "common/dos_mask.h"
 #include "stripper/command_line.h"
-#include "stripper/dos_mask.h"
 #include "stripper/file_strip.h"
 #include "stripper/texts.h"
 
@@ -38,7 +38,7 @@ bool walkFiles(std::string_view mask, DosSearch& search, FileSystem& files, Text
   const std::string folder(mask.substr(0, slash == std::string_view::npos ? 0 : slash + 1));
   std::string_view pattern = mask.substr(folder.size());
   // The DOS search took the first 79 characters of a mask; a file name is taken whole.
-  if (hasWildcard(pattern)) pattern = pattern.substr(0, kSearchMaskMax);
+  if (dosrules::hasWildcard(pattern)) pattern = pattern.substr(0, kSearchMaskMax);
   std::string name;
   bool found = search.findFirst(folder + std::string(pattern), name);
   if (found && isTempName(name)) found = nextCandidate(search, name);

@@ -1,4 +1,4 @@
-// DOS masks, the directory search, and the error numbers and report of failed file operations.
+// The directory search and the error numbers and report of failed file operations (masks: tests/common/).
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -6,31 +6,11 @@
 #include <unistd.h>
 
 #include "stripper/dos_error.h"
-#include "stripper/dos_mask.h"
 #include "stripper/dos_search.h"
 #include "stripper_test_support.h"
 
 namespace tidyans {
 namespace {
-
-TEST(DosMask, MatchesNameAndExtensionApartWithoutRegardToCase) {
-    struct Case {
-        const char* mask;
-        const char* name;
-        bool matches;
-    };
-    for (const Case& c : {
-             Case{"*.*", "ART.ANS", true},   Case{"*.*", "README", true},      Case{"*.*", "a.b.c", true},
-             Case{"*", "README", true},      Case{"*", "ART.ANS", false},      Case{"*.ans", "Art.AnS", true},
-             Case{"A*.ANS", "ART.ANS", true}, Case{"A*S.ANS", "ARTS.ANS", true}, Case{"A*S.ANS", "ART.ANS", false},
-             Case{"A.AN?", "A.ANS", true},   Case{"A.AN?", "A.AN", true},      Case{"A.AN?", "A.ANSI", false},
-             Case{"A?C", "ABC", true},       Case{"A?C", "AC", false},         Case{"????", "AB", true},
-             Case{"?", "AB", false},         Case{"ART.ANS", "art.ans", true}, Case{"ART.ANS", "ART.ANSI", false},
-             Case{"*.", "README", true},     Case{"*.", "ART.ANS", false},     Case{"*.tar.*", "x.tar.gz", true},
-         }) {
-        EXPECT_EQ(maskMatches(c.mask, c.name), c.matches) << c.mask << " vs " << c.name;
-    }
-}
 
 TEST(DosSearch, FindsOrdinaryFilesOnlySortedWithoutRegardToCase) {
     testing::ScratchDirectory directory;

@@ -1,4 +1,4 @@
-// The DOS layer: masks, wildcard matching, the directory search and the delete.
+// The DOS layer: masks, the directory search and the delete (wildcard matching: tests/common/).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,25 +33,6 @@ TEST(DosMask, SplitsOffTheDriveAndDirectory) {
     const scenova::DosMask got = scenova::splitDosMask(c.mask);
     EXPECT_EQ(got.directory, c.directory) << c.mask;
     EXPECT_EQ(got.pattern, c.pattern) << c.mask;
-  }
-}
-
-TEST(DosMask, WildcardsMatchCaseInsensitively) {
-  const struct {
-    const char* pattern;
-    const char* name;
-    bool matches;
-  } cases[] = {
-      {"*.RIP", "title.rip", true},      {"*.RIP", "TITLE.RIP", true},     {"*.RIP", "TITLE.RIPX", false},
-      {"*.*", "README", true},            {"*.*", "a.b.rip", true},         {"T*.*", "TITLE", true},
-      {"TITLE.*", "TITLE.RIP", true},     {"?.RIP", "A.RIP", true},         {"?.RIP", "AB.RIP", false},
-      {"T?.RIP", "T.RIP", true},          {"A?C", "ABC", true},             {"A?C", "AC", false},
-      {"*", "README", true},              {"*", "TITLE.RIP", false},        {"*.RIP", "a.b.rip", true},
-      {"T*E.RIP", "TITLE.RIP", true},     {"T*E.RIP", "TITLES.RIP", false}, {"TITLE.RIP", "title.RiP", true},
-      {"", "A", false},                   {"a*b*c*d", "aXbYbZcWd", true},   {"a*b*c*d", "aXbYbZcW", false},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(scenova::dosNameMatches(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;
   }
 }
 

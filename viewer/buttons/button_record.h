@@ -1,4 +1,5 @@
-// One button of a U command: built by parseButton, drawn, and discarded within the command.
+// One button of a U command: built by parseButton, drawn, and discarded within the command (the
+// extended mode also builds one to make a mouse region of a mouse button).
 #pragma once
 
 #include <cstdint>
@@ -16,7 +17,7 @@ struct ButtonRecord {
   int16_t right = 0, bottom = 0;  // set by the parse (plain bodies) or by the body step
   std::string label;
   std::string iconName;   // completed when the icon flag is set
-  std::string thirdText;  // stored, never used
+  std::string thirdText;  // not drawn: the text a mouse button sends (the extended mode's mouse regions)
   int8_t hotkey = 0;      // character code; 0 means none
   uint8_t font = 0;       // the text font and size in force when the command began
   uint8_t charSize = 0;

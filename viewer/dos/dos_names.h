@@ -9,13 +9,6 @@ namespace scenova {
 // a-z to A-Z; every other byte unchanged.
 constexpr char asciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-constexpr bool sameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (asciiUpper(a[i]) != asciiUpper(b[i])) return false;
-  return true;
-}
-
 // "C:" and the like at the start of a name: an ASCII letter and a colon; empty when there is none.
 constexpr std::string_view driveOf(std::string_view name) {
   const bool letter = !name.empty() && asciiUpper(name[0]) >= 'A' && asciiUpper(name[0]) <= 'Z';

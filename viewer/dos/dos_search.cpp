@@ -1,4 +1,4 @@
-// Directory listing and DOS wildcard matching.
+// Directory listing, matched with the DOS mask matcher both programs share.
 #include "viewer/dos/dos_search.h"
 
 #include <dirent.h>
@@ -9,46 +9,11 @@
 #include <map>
 #include <utility>
 
+#include "common/dos_mask.h"
 #include "viewer/dos/dos_names.h"
 #include "viewer/dos/dos_path.h"
 
 namespace scenova {
-
-namespace {
-
-bool sameLetter(char a, char b) { return asciiUpper(a) == asciiUpper(b); }
-
-// One part (name or extension), iteratively: on a mismatch, retry one character further after the
-// last '*'. Bounded by pattern length times name length.
-bool partMatches(std::string_view p, std::string_view n) {
-  size_t pi = 0, ni = 0, starP = std::string_view::npos, starN = 0;
-  while (ni < n.size()) {
-    if (pi < p.size() && (p[pi] == '?' || (p[pi] != '*' && sameLetter(p[pi], n[ni])))) {
-      ++pi;
-      ++ni;
-    } else if (pi < p.size() && p[pi] == '*') {
-      starP = pi++;
-      starN = ni;
-    } else if (starP != std::string_view::npos) {
-      pi = starP + 1;
-      ni = ++starN;
-    } else {
-      return false;
-    }
-  }
-  // Past the end of the name '?' matches nothing, like the blank padding of a DOS name.
-  while (pi < p.size() && (p[pi] == '*' || p[pi] == '?')) ++pi;
-  return pi == p.size();
-}
-
-// Name and extension, split at the last dot; either may be empty.
-std::pair<std::string_view, std::string_view> splitAtLastDot(std::string_view text) {
-  const size_t dot = text.rfind('.');
-  if (dot == std::string_view::npos) return {text, {}};
-  return {text.substr(0, dot), text.substr(dot + 1)};
-}
-
-}  // namespace
 
 std::string dosPathToLocal(std::string_view path) {
   std::string local(withoutDrive(path));
@@ -61,12 +26,6 @@ DosMask splitDosMask(std::string_view mask) {
   const size_t slash = local.rfind('/');
   if (slash == std::string::npos) return {"", local};
   return {local.substr(0, slash + 1), local.substr(slash + 1)};
-}
-
-bool dosNameMatches(std::string_view pattern, std::string_view name) {
-  const auto [patternName, patternExtension] = splitAtLastDot(pattern);
-  const auto [nameName, nameExtension] = splitAtLastDot(name);
-  return partMatches(patternName, nameName) && partMatches(patternExtension, nameExtension);
 }
 
 bool DosSearch::findFirst(std::string_view mask) {
@@ -84,7 +43,7 @@ bool DosSearch::findFirst(std::string_view mask) {
   if (dir == nullptr) return false;
   while (const dirent* entry = ::readdir(dir)) {
     const std::string_view name = entry->d_name;
-    if (name.empty() || name[0] == '.' || !dosNameMatches(parts.pattern, name)) continue;
+    if (name.empty() || name[0] == '.' || !dosrules::maskMatches(parts.pattern, name)) continue;
     struct stat st {};
     // Not following links: a symbolic link is not an ordinary file.
     if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;

@@ -18,11 +18,6 @@ struct DosMask {
 };
 DosMask splitDosMask(std::string_view mask);
 
-// DOS wildcards, case-insensitive, applied to the name and the extension (split at the last dot)
-// each on its own: '*' any run of characters, '?' one character or none at the end. So "*.*" matches
-// every file and "*" only files without an extension, as under DOS.
-bool dosNameMatches(std::string_view pattern, std::string_view name);
-
 // A drive letter dropped, backslashes turned into slashes: how a DOS path is opened here.
 std::string dosPathToLocal(std::string_view path);
 

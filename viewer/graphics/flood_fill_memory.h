@@ -13,7 +13,9 @@ namespace bgi {
 // the halved memory traffic saved (the list holds at most 1,024 runs).
 struct FillRun {
   int y, left, right;
-  int parentDir;  // -1: found from the row above, +1: from the row below, 0: none
+  // -1: found from the row above, +1: from the row below, 0: none (the seed's run). 2 (kRelisted in
+  // flood_fill.cpp): a piece that a relisting fill queued again; it is dropped when taken off the list.
+  int parentDir;
   int parentLeft, parentRight;
 };
 

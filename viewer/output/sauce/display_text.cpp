@@ -1,7 +1,7 @@
 // CP437 and file names to UTF-8 through the PC's own character table.
 #include "viewer/output/sauce/display_text.h"
 
-#include "viewer/graphics/fonts/tools/cp437.h"
+#include "common/cp437.h"
 #include "viewer/output/utf8_character.h"
 
 namespace scenova {
@@ -32,7 +32,7 @@ void appendUtf8(std::string& out, uint32_t code) {
 
 std::string cp437ToUtf8(std::span<const uint8_t> bytes) {
   std::string text;
-  for (const uint8_t b : bytes) appendUtf8(text, fontgen::kCp437ToUnicode[b]);
+  for (const uint8_t b : bytes) appendUtf8(text, dosrules::kCp437ToUnicode[b]);
   return text;
 }
 
@@ -53,7 +53,7 @@ std::string displayName(std::string_view bytes) {
   std::string text;
   for (const char32_t code : *codes) {
     if (code < 0x80) {
-      appendUtf8(text, fontgen::kCp437ToUnicode[code]);  // ASCII, but pictures for the controls
+      appendUtf8(text, dosrules::kCp437ToUnicode[code]);  // ASCII, but pictures for the controls
     } else {
       appendUtf8(text, code < 0xA0 ? kReplacement : static_cast<uint32_t>(code));
     }

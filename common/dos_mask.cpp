@@ -1,29 +1,31 @@
 // DOS file masks: "*" and "?" in a name and an extension, compared without regard to case.
-#include "stripper/dos_mask.h"
+#include "common/dos_mask.h"
 
 #include <cstddef>
 #include <utility>
 
-namespace tidyans {
+namespace dosrules {
 namespace {
 
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
+// Name and extension, split at the last dot; either may be empty.
 std::pair<std::string_view, std::string_view> splitAtLastDot(std::string_view text) {
   const std::size_t dot = text.rfind('.');
   if (dot == std::string_view::npos) return {text, std::string_view{}};
   return {text.substr(0, dot), text.substr(dot + 1)};
 }
 
-// Wildcard match of one part. Backtracks only to the last "*", so the work is bounded by
-// pattern length times text length (at most 79 × 255 here).
+// Wildcard match of one part. On a mismatch it retries one character further after the last "*"
+// only, so the work is bounded by pattern length times text length.
 bool partMatches(std::string_view pattern, std::string_view text) {
   std::size_t p = 0;
   std::size_t t = 0;
   std::size_t starAt = std::string_view::npos;
   std::size_t starText = 0;
   while (t < text.size()) {
-    if (p < pattern.size() && (pattern[p] == '?' || upper(pattern[p]) == upper(text[t]))) {
+    // A "*" of the mask is never taken as the letter "*" of a name: it would then not stretch.
+    if (p < pattern.size() && (pattern[p] == '?' || (pattern[p] != '*' && upper(pattern[p]) == upper(text[t])))) {
       ++p;
       ++t;
     } else if (p < pattern.size() && pattern[p] == '*') {
@@ -51,4 +53,4 @@ bool maskMatches(std::string_view mask, std::string_view name) {
 
 bool hasWildcard(std::string_view mask) { return mask.find_first_of("*?") != std::string_view::npos; }
 
-}  // namespace tidyans
+}  // namespace dosrules
