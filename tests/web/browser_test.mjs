@@ -4,7 +4,7 @@
 // message of each kind of bad input. One browser; the page is loaded once for the files.
 // usage: node browser_test.mjs WEB_DIR SCENOVA ART_DIR...   (the first folder that exists; exit 77: skipped)
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readdirSync, rmSync, writeFileSync, existsSync, openSync, writeSync, closeSync } from 'node:fs';
+import { closeSync, existsSync, mkdtempSync, openSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync, writeSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -15,9 +15,11 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const [webDir, scenova, ...artDirs] = process.argv.slice(2).map((p) => path.resolve(p));
 const artDir = artDirs.find((dir) => existsSync(dir));
 const failures = [];
+const started = Date.now();
 const check = (what, problem) => {
   if (problem) failures.push(`${what}: ${problem}`);
-  console.log(`${problem ? 'FAIL' : 'ok  '} ${what}${problem ? `: ${problem}` : ''}`);
+  const seconds = ((Date.now() - started) / 1000).toFixed(1).padStart(5);
+  console.log(`${problem ? 'FAIL' : 'ok  '} ${seconds} s  ${what}${problem ? `: ${problem}` : ''}`);
 };
 
 function skip(why) {
@@ -41,7 +43,9 @@ function badInputs(scratch) {
   writeFileSync(path.join(dir, 'LETTER.TXT'), 'Dear reader,\r\nthis is not a script.\r\n');
   const big = openSync(path.join(dir, 'HUGE.RIP'), 'w');
   const block = Buffer.from('!|c0F|L00001Z0Z|C1010A\r\n'.repeat(40000));
-  for (let written = 0; written < 50 * 1024 * 1024; written += block.length) writeSync(big, block);
+  const size = 50 * 1024 * 1024;
+  for (let written = 0; written < size; written += block.length)
+    writeSync(big, block, 0, Math.min(block.length, size - written));
   closeSync(big);
   return dir;
 }
@@ -79,7 +83,7 @@ async function playback(page, largest) {
     const p = window.scenovaPage;
     await p.setExtended(true);
     p.setBaud(2400);
-    await p.show(p.names.indexOf(largest));
+    p.show(p.names.indexOf(largest));  // settles when the picture is finished
     await new Promise((resolve) => setTimeout(resolve, 1500));  // the early picture, whenever it is taken
     const early = { ...p.shown };
     const screen = document.getElementById('screen');
@@ -121,8 +125,16 @@ async function badInputMessages(page, dir) {
   check('Stop ends its drawing', /Stopped drawing HUGE\.RIP/.test(stopped) ? '' : `message "${stopped}"`);
 }
 
-async function bareView(browser, origin, name) {
+// A page of the test: UTC for $DATE$ and $TIME$ (as the references are drawn), and the comparison.
+async function newTestPage(browser) {
   const page = await browser.newPage();
+  await page.emulateTimezone('UTC');
+  await page.evaluateOnNewDocument(readFileSync(path.join(here, 'compare.js'), 'utf8'));
+  return page;
+}
+
+async function bareView(browser, origin, name) {
+  const page = await newTestPage(browser);
   await page.setViewport({ width: 800, height: 600, deviceScaleFactor: 1 });
   await page.goto(`${origin}/index.html#src=/art/${encodeURIComponent(name)}&extended=0&bare`);
   await page.evaluate(async () => { await window.scenovaPage.ready; await window.scenovaPage.drawn; });
@@ -135,14 +147,16 @@ async function bareView(browser, origin, name) {
 }
 
 async function embed(browser, origin, names) {
-  const page = await browser.newPage();
-  await page.evaluateOnNewDocument(await import('node:fs').then((fs) => fs.readFileSync(path.join(here, 'compare.js'), 'utf8')));
+  const page = await newTestPage(browser);
   await page.goto(`${origin}/test/embed.html`);
   const problems = await page.evaluate(async (names) => {
     const out = [];
-    for (const art of document.querySelectorAll('scenova-art')) {
-      await customElements.whenDefined('scenova-art');
-      await art.drawn;
+    await customElements.whenDefined('scenova-art');
+    const arts = [...document.querySelectorAll('scenova-art')];
+    const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+    for (const art of arts) {
+      // A click finishes one that plays at modem speed (once it has begun).
+      while (!(await Promise.race([art.drawn.then(() => true), sleep(50).then(() => false)]))) art.click();
       const mode = art.getAttribute('extended') === '0' ? 0 : 1;
       const stem = art.getAttribute('src').split('/').pop().replace(/\.[^.]*$/, '');
       const problem = await window.scenovaCompare(art.shadowRoot.querySelector('canvas'), `/ref/${mode}/${stem}.png`);
@@ -176,9 +190,7 @@ async function main() {
     const { server, origin } = await serve({ '/': webDir, '/art/': artDir, '/ref/': scratch },
       { '/test/embed.html': embedPage(embedded) });
     try {
-      const page = await browser.newPage();
-      await page.emulateTimezone('UTC');
-      await page.evaluateOnNewDocument(await import('node:fs').then((fs) => fs.readFileSync(path.join(here, 'compare.js'), 'utf8')));
+      const page = await newTestPage(browser);
       await page.goto(`${origin}/index.html`);
       await page.evaluate(() => window.scenovaPage.ready);
       const input = await page.$('#open-files');
@@ -186,8 +198,7 @@ async function main() {
       await page.waitForFunction((n) => window.scenovaPage.count === n, {}, names.length);
       await filesDrawnAsTheProgramDraws(page, names);
       await arrowKeys(page);
-      const largest = names.map((n) => [n, (execFileSync('stat', ['-c', '%s', path.join(artDir, n)]) + '').trim() * 1])
-        .sort((a, b) => b[1] - a[1])[0][0];
+      const largest = names.map((n) => [n, statSync(path.join(artDir, n)).size]).sort((a, b) => b[1] - a[1])[0][0];
       await playback(page, largest);
       await badInputMessages(page, bad);
       await page.close();
