@@ -41,6 +41,8 @@ function badInputs(scratch) {
   execFileSync('mkdir', ['-p', dir]);
   writeFileSync(path.join(dir, 'EMPTY.RIP'), '');
   writeFileSync(path.join(dir, 'LETTER.TXT'), 'Dear reader,\r\nthis is not a script.\r\n');
+  // A mouse region over (0, 0)-(100, 50) that would send HELLO.
+  writeFileSync(path.join(dir, 'REGION.RIP'), '!|1M0000002S1E1000000HELLO\r\n');
   const big = openSync(path.join(dir, 'HUGE.RIP'), 'w');
   const block = Buffer.from('!|c0F|L00001Z0Z|C1010A\r\n'.repeat(40000));
   const size = 50 * 1024 * 1024;
@@ -133,6 +135,24 @@ async function newTestPage(browser) {
   return page;
 }
 
+// The extended mode's region: outlined under the pointer, and a click says what it would send.
+async function mouseRegion(page, dir) {
+  await page.evaluate(() => window.scenovaPage.setExtended(true));
+  await (await page.$('#open-files')).uploadFile(path.join(dir, 'REGION.RIP'));
+  await page.waitForFunction(() => window.scenovaPage.names[0] === 'REGION.RIP');
+  await page.evaluate(() => window.scenovaPage.drawn);
+  const box = await (await page.$('#screen')).boundingBox();
+  const at = (x, y) => [box.x + ((x + 0.5) * box.width) / 640, box.y + ((y + 0.5) * box.height) / 350];
+  await page.mouse.move(...at(200, 200));
+  const outside = await page.$eval('#region', (r) => r.hidden);
+  await page.mouse.move(...at(50, 25));
+  const inside = await page.$eval('#region', (r) => !r.hidden);
+  await page.mouse.click(...at(50, 25));
+  const message = await page.$eval('#message', (m) => m.textContent);
+  check('a mouse region is outlined under the pointer only', outside && inside ? '' : `outside hidden ${outside}, inside shown ${inside}`);
+  check('a click on it shows what it would send', /would send: HELLO/.test(message) ? '' : `message "${message}"`);
+}
+
 async function bareView(browser, origin, name) {
   const page = await newTestPage(browser);
   await page.setViewport({ width: 800, height: 600, deviceScaleFactor: 1 });
@@ -200,6 +220,7 @@ async function main() {
       await arrowKeys(page);
       const largest = names.map((n) => [n, statSync(path.join(artDir, n)).size]).sort((a, b) => b[1] - a[1])[0][0];
       await playback(page, largest);
+      await mouseRegion(page, bad);
       await badInputMessages(page, bad);
       await page.close();
       await bareView(browser, origin, names[0]);

@@ -7,6 +7,7 @@ import { RegionHover } from './page-regions.js';
 
 const $ = (id) => document.getElementById(id);
 const client = sharedClient();
+client.warmUp();  // compiled while the page and its file load
 const ui = {
   screen: $('screen'), message: $('message'), credits: $('credits'), stop: $('stop'),
   extended: $('extended'), baud: $('baud'), oneToOne: $('one-to-one'),
@@ -18,6 +19,7 @@ const page = {
   drawn: Promise.resolve(null),  // the last file's final reply
   shown: { taken: 0, finished: false },  // the picture on the screen: bytes drawn, and whether all
   lastMs: 0,
+  firstShownAt: null,  // ms after the page's start when its first picture was put on the screen
 };
 const hover = new RegionHover(ui.screen, $('region'), (text) => say(`The region would send: ${text}`));
 
@@ -54,6 +56,7 @@ function draw() {
       if (page.playback !== playback) return;
       paint(ui.screen, reply.rgba);
       page.shown = { taken: reply.taken, finished: reply.finished };
+      page.firstShownAt ??= performance.now();
     });
   page.playback = playback;
   page.drawn = playback.done.then((reply) => {
@@ -173,7 +176,7 @@ ui.screen.height = kHeight;
 window.scenovaPage = {
   show, openFiles, get drawn() { return page.drawn; }, get index() { return page.index; },
   get count() { return page.files.length; }, get names() { return page.files.map((f) => f.name); },
-  get shown() { return page.shown; }, get lastMs() { return page.lastMs; },
+  get shown() { return page.shown; }, get firstShownAt() { return page.firstShownAt; }, get lastMs() { return page.lastMs; },
   setExtended(on) { ui.extended.checked = on; return draw(); },
   setBaud(baud) { ui.baud.value = String(baud); return draw(); },
   finish() { page.playback?.finish(); return page.drawn; },

@@ -24,6 +24,7 @@ class ScenovaArt extends HTMLElement {
   }
 
   connectedCallback() {
+    sharedClient().warmUp();
     this.#load();
   }
 

@@ -41,6 +41,11 @@ export class ScenovaClient {
     });
   }
 
+  // Starts the worker (and its module's compiling) before the first picture is asked for.
+  warmUp() {
+    this.#start();
+  }
+
   // The picture of a file's bytes: { rgba: ArrayBuffer, finished, taken, regions, ms }. A budget
   // (bytes) stops the drawing after the command during which that many bytes were read.
   render(bytes, { extended = true, budget = -1, modified = -1 } = {}) {
