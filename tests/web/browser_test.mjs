@@ -78,6 +78,23 @@ async function arrowKeys(page) {
   check('ArrowRight shows the next file', after[0] === (before + 1) % after[1] ? '' : `index ${before} -> ${after[0]}`);
 }
 
+// Download PNG saves the picture shown, as NAME.png, exactly.
+async function downloadPng(page, scratch) {
+  const folder = path.join(scratch, 'downloads');
+  const cdp = await page.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+  const name = await page.evaluate(async () => { await window.scenovaPage.drawn; return window.scenovaPage.names[window.scenovaPage.index]; });
+  const stem = name.replace(/\.[^.]*$/, '');
+  await page.click('#download');
+  const file = path.join(folder, `${stem}.png`);
+  for (let wait = 0; wait < 200 && !existsSync(file); ++wait) await new Promise((resolve) => setTimeout(resolve, 50));
+  const mode = await page.$eval('#extended', (box) => (box.checked ? 1 : 0));
+  const problem = existsSync(file)
+    ? await page.evaluate(async (bytes, url) => window.scenovaCompare(new Uint8Array(bytes), url), [...readFileSync(file)], `/ref/${mode}/${stem}.png`)
+    : 'no file was saved';
+  check(`Download PNG saves ${stem}.png as scenova --png draws it`, problem);
+}
+
 // At 2400 baud the largest file takes seconds: the picture shown early is neither the cleared
 // screen's nor the final one, and a click finishes it to the reference.
 async function playback(page, largest) {
@@ -218,6 +235,7 @@ async function main() {
       await page.waitForFunction((n) => window.scenovaPage.count === n, {}, names.length);
       await filesDrawnAsTheProgramDraws(page, names);
       await arrowKeys(page);
+      await downloadPng(page, scratch);
       const largest = names.map((n) => [n, statSync(path.join(artDir, n)).size]).sort((a, b) => b[1] - a[1])[0][0];
       await playback(page, largest);
       await mouseRegion(page, bad);

@@ -42,7 +42,7 @@ async function showCredits(file) {
 
 // Draws the current file (from the start, at the chosen speed); resolves with the final reply.
 function draw() {
-  page.playback?.finish();
+  page.playback?.cancel();
   const file = page.files[page.index];
   if (!file) return Promise.resolve(null);
   const problem = checkInput(file.name, file.bytes);
@@ -60,7 +60,7 @@ function draw() {
     });
   page.playback = playback;
   page.drawn = playback.done.then((reply) => {
-    if (page.playback !== playback) return reply;
+    if (page.playback !== playback || !reply) return reply;
     ui.stop.hidden = true;
     page.lastMs = reply.ms;
     ui.screen.dataset.drawn = `${file.name}|${ui.extended.checked ? 1 : 0}`;

@@ -43,7 +43,7 @@ class ScenovaArt extends HTMLElement {
   #load() {
     const src = this.getAttribute('src');
     if (!src) return;
-    this.#playback?.finish();
+    this.#playback?.cancel();
     this.drawn = this.#draw(src);
   }
 

@@ -95,6 +95,7 @@ export function modemBytes(ms, baud) {
 // at most 25 a second. finish() draws the rest at once. `done` gives the last render's reply.
 export class Playback {
   #finished = false;
+  #cancelled = false;
   constructor(client, bytes, { baud = 0, extended = true, modified = -1 }, show) {
     this.done = this.#run(client, bytes, { baud, extended, modified }, show);
   }
@@ -103,18 +104,24 @@ export class Playback {
     this.#finished = true;
   }
 
+  // Ends the playback without drawing the rest (another file is shown instead); `done` gives null.
+  cancel() {
+    this.#cancelled = true;
+  }
+
   async #run(client, bytes, { baud, extended, modified }, show) {
     const start = performance.now();
     let reply = null;
     // Each turn draws a longer prefix; the whole file once the modem has carried it or on finish().
-    for (let turn = 0; turn < 1e7; ++turn) {
+    for (let turn = 0; turn < 1e7 && !this.#cancelled; ++turn) {
       const budget = baud > 0 && !this.#finished ? modemBytes(performance.now() - start, baud) : -1;
       const whole = budget < 0 || budget >= bytes.byteLength;
       reply = await client.render(bytes, { extended, modified, budget: whole ? -1 : budget });
+      if (this.#cancelled) return null;
       show(reply, whole);
       if (whole || reply.finished) return reply;
       await new Promise((resolve) => setTimeout(resolve, 40));
     }
-    return reply;
+    return this.#cancelled ? null : reply;
   }
 }
