@@ -38,4 +38,8 @@ if(SCENOVA_WEB AND SCENOVA_EMCMAKE)
     VERBATIM)
   # The fonts' data comes from the native generators.
   add_dependencies(web scenova_graphics scenova_extended)
+else()
+  add_custom_target(web
+    COMMAND ${CMAKE_COMMAND} -E echo "The web page needs emscripten (scripts/setup.sh test installs it) and SCENOVA_WEB=ON."
+    COMMAND ${CMAKE_COMMAND} -E false)
 endif()
