@@ -1,6 +1,7 @@
-// The C interface the page's WebAssembly module exports: a file's bytes drawn in either mode into
-// a 640 x 350 RGBA picture, whole or up to a byte budget (playback), with its mouse regions and
-// SAUCE credits. The one file of the web build that knows the drawing session.
+// The C interface of the page's WebAssembly module (wasm_api.h), over the drawing session: the one
+// file of the web build that knows the session.
+#include "web/wasm_api.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
@@ -100,10 +101,6 @@ extern "C" {
 ScenovaWeb* scenova_web_new() { return new ScenovaWeb(); }
 void scenova_web_free(ScenovaWeb* web) { delete web; }
 
-// Draws a file's bytes as a run of the program over that one file does (DOS text reading, a fresh
-// session, $DATE$/$TIME$ from `modified` in seconds, negative when unknown). A budget of 0 or more
-// stops after the command during which that many bytes were read. Returns 1 when the whole file
-// was drawn, 0 when the budget stopped it.
 int scenova_web_render(ScenovaWeb* web, const uint8_t* bytes, std::size_t size, int extended, double budget,
                        double modified) {
   scenova::Session session(kIconFolder, extended != 0 ? scenova::extendedDispatch() : scenova::defaultDispatch());
@@ -125,7 +122,6 @@ const uint8_t* scenova_web_rgba(const ScenovaWeb* web) { return web->rgba.data()
 const char* scenova_web_regions(const ScenovaWeb* web) { return web->regions.c_str(); }
 double scenova_web_taken(const ScenovaWeb* web) { return static_cast<double>(web->taken); }
 
-// The SAUCE title and author of a file as JSON ({} without a record).
 const char* scenova_web_sauce(ScenovaWeb* web, const uint8_t* bytes, std::size_t size) {
   const auto record = scenova::parseSauceOfFile(std::span<const uint8_t>(bytes, size));
   web->sauce = "{";

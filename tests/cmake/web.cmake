@@ -8,3 +8,7 @@ if(SCENOVA_NODE_PROGRAM)
                    $<TARGET_FILE:scenova> ${SCENOVA_SHARED_DIR}/corpus/rips ${PROJECT_SOURCE_DIR}/examples)
   set_tests_properties(web_browser PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77)
 endif()
+
+# The module's C interface, built natively into the unit tests.
+target_sources(unit_tests PRIVATE ${PROJECT_SOURCE_DIR}/web/wasm_api.cpp ${CMAKE_CURRENT_SOURCE_DIR}/web/web_api_test.cpp)
+target_link_libraries(unit_tests PRIVATE scenova_sauce)
