@@ -14,7 +14,7 @@ UPDATE_MIME = @if [ -z "$(DESTDIR)" ] && [ -d "$(PREFIX)/share/mime/packages" ] 
 	  command -v update-mime-database >/dev/null; then update-mime-database "$(PREFIX)/share/mime"; fi
 
 .PHONY: all setup setup-run configure build programs run test install uninstall clean test-sanitize \
-	fuzz-build fuzz
+	fuzz-build fuzz web serve
 
 all: build
 
@@ -43,6 +43,14 @@ run: programs
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The web page in $(BUILD)/web (the WebAssembly module and the page's files), and a local server for it.
+web: configure
+	cmake --build $(BUILD) -j $(JOBS) --target web
+
+serve: web
+	@echo "Serving $(BUILD)/web on http://localhost:8000/ (Ctrl-C ends it)"
+	cd $(BUILD)/web && python3 -m http.server 8000 --bind 127.0.0.1
 
 # Both programs (stripped, as packages install them) and their manual pages, the MIME type of RIPscrip
 # files and the file managers' thumbnailer, under PREFIX (and DESTDIR, for packaging).

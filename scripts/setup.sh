@@ -24,6 +24,22 @@ case "${1:-test}" in
   *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
 esac
 
+# The web page (make web) and its browser tests: emscripten builds it, chromium runs it headless,
+# and puppeteer-core from npm drives it, at the version web/package-lock.json pins (it downloads no
+# browser). Node and npm first, when missing, so that the modules can be installed here.
+if [ "${1:-test}" = test ]; then
+  packages+=(emscripten chromium)
+  if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+    [ "$(id -u)" -ne 0 ] && node_sudo=(sudo) || node_sudo=()
+    "${node_sudo[@]}" apt-get update -qq
+    "${node_sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends nodejs npm
+  fi
+  web_dir="$(dirname "$0")/../web"
+  if [ ! -d "$web_dir/node_modules/puppeteer-core" ]; then
+    npm ci --prefix "$web_dir" --no-audit --no-fund --ignore-scripts --loglevel=error
+  fi
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
