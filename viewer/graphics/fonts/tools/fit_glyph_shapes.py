@@ -4,8 +4,9 @@
 #
 #   fit_glyph_shapes.py BUILD_DIR SHARED_DIR WORK_DIR OVERRIDES_DIR [FONT...]
 #
-# BUILD_DIR is a build whose SCENOVA_FONT_OVERRIDES names a directory of empty NAME.txt files, so
-# that it draws the Hershey faces as they are; the fit is made against them.
+# BUILD_DIR is a build whose SCENOVA_FONT_OVERRIDES names a directory of empty NAME.txt files for
+# the thin fonts, so that it draws the Hershey faces as they are (the fit is made against them), and
+# the heavy font's own bold.txt (make_fonts.sh sets one up).
 #
 # Only the scripts of the fit half of the corpus (fit_halves.py) are looked at. Each of their
 # horizontal stroked-font texts is rendered cut after each character (fit_text_advances.py), which

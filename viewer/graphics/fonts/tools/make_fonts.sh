@@ -44,20 +44,22 @@ rm -rf "$work"
 mkdir -p "$work"
 jobs=${JOBS:-$(nproc)}
 
-# 1. The thin stroked fonts are fitted against the Hershey faces as they are: a build of its own
-#    whose overrides are empty files.
+# 1. The heavy font, read from the reference screens alone.
+(cd "$tools" && "$python" build_heavy_face.py "$shared" "$hershey" "$overrides/bold.txt")
+
+# 2. The thin stroked fonts are fitted against the Hershey faces as they are: a build of its own
+#    whose thin fonts' files are empty. It keeps the heavy font: scripts seed fills in its letters,
+#    and where its bare face lets them flood, the texts around them are lost to the fit.
 bare=$build/fonts-bare
 mkdir -p "$bare/faces"
-for name in trip litt sans goth scri simp tscr lcom euro bold; do
+for name in trip litt sans goth scri simp tscr lcom euro; do
   [ -f "$bare/faces/$name.txt" ] || : > "$bare/faces/$name.txt"
 done
+ln -sf "$overrides/bold.txt" "$bare/faces/bold.txt"
 cmake -S "$source_dir" -B "$bare" -DSCENOVA_TESTS=OFF -DSCENOVA_BENCH=OFF -DSCENOVA_FONT_OVERRIDES="$bare/faces" \
   "${launcher[@]}" >/dev/null
 cmake --build "$bare" -j "$jobs" --target scenova
 (cd "$tools" && "$python" fit_glyph_shapes.py "$bare" "$shared" "$work/shapes" "$overrides")
-
-# 2. The heavy font, read from the reference screens alone.
-(cd "$tools" && "$python" build_heavy_face.py "$shared" "$hershey" "$overrides/bold.txt")
 
 # 3. The 8 x 8 font, read off the screens where the build (with the fonts above) draws it clear.
 cmake --build "$build" -j "$jobs" --target scenova
