@@ -105,8 +105,8 @@ TEST(TextWindowSizes, EightRowCellsDrawTheDevicesFont) {
   for (int ch = 0; ch < 256; ++ch)
     for (int y = 0; y < 8; ++y)
       for (int x = 0; x < 8; ++x) {
-        const bool device = (bgi::fontdata::kBitmap8x8[static_cast<std::size_t>(ch)][static_cast<std::size_t>(y)] &
-                             (0x80 >> x)) != 0;
+        const bool device =
+            (bgi::fontdata::kBitmap8x8[static_cast<std::size_t>(ch)][static_cast<std::size_t>(y)] & (0x80 >> x)) != 0;
         ASSERT_EQ(scenova::cellDot(0, static_cast<uint8_t>(ch), x, y), device) << ch << " at " << x << "," << y;
       }
   const std::string text = "Hello, (world) 2+3=5?";
