@@ -67,6 +67,13 @@ uninstall:
 clean:
 	rm -rf $(BUILD)
 
+# Every font from its sources: the glyph files in viewer/graphics/fonts/tools/overrides, fitted to the
+# art corpus (SCENOVA_SHARED_DIR, else ../shared) by the Python tools, then the data the build makes
+# from them. Not needed to build: the fitted files are committed. A second build goes in BUILD/fonts-bare.
+.PHONY: fonts
+fonts: programs
+	JOBS=$(JOBS) viewer/graphics/fonts/tools/make_fonts.sh $(BUILD)
+
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer, in its own build.
 SANITIZE_BUILD ?= build-sanitize
 # The window tests run here without the leak checker (tests/cmake/viewer.cmake): the system

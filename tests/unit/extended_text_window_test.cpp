@@ -7,6 +7,7 @@
 
 #include "tests/unit/extended_support.h"
 #include "viewer/extended/text_window_ops.h"
+#include "viewer/graphics/fonts/font_data.h"
 
 namespace {
 
@@ -96,6 +97,29 @@ TEST(TextWindowSizes, EachSizeHasItsCell) {
     EXPECT_EQ(h.device.framebuffer().at(cell.width - 1, cell.height - 1), 7);
     EXPECT_EQ(h.device.framebuffer().at(cell.width, 0), 0);
   }
+}
+
+// One 8 x 8 font: the 8-row cells show the glyphs the device draws its own text in (font 0), read
+// off the classic screens, not a second face of their own.
+TEST(TextWindowSizes, EightRowCellsDrawTheDevicesFont) {
+  for (int ch = 0; ch < 256; ++ch)
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x) {
+        const bool device =
+            (bgi::fontdata::kBitmap8x8[static_cast<std::size_t>(ch)][static_cast<std::size_t>(y)] & (0x80 >> x)) != 0;
+        ASSERT_EQ(scenova::cellDot(0, static_cast<uint8_t>(ch), x, y), device) << ch << " at " << x << "," << y;
+      }
+  const std::string text = "Hello, (world) 2+3=5?";
+  ExtendedHarness window;
+  window.run('*');
+  window.text(text);
+  bgi::BgiDevice device;
+  device_test::start(device);
+  device.setcolor(7);
+  device.outtextxy(0, 0, text);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8 * static_cast<int>(text.size()); ++x)
+      ASSERT_EQ(window.device.framebuffer().at(x, y), device.framebuffer().at(x, y)) << x << "," << y;
 }
 
 TEST(TextWindowSizes, CellsOutsideTheScreenAreClipped) {

@@ -2,12 +2,12 @@
 # Hershey faces and our glyph overrides, and writes generated/font_data.cpp into scenova_graphics.
 find_package(ZLIB REQUIRED)
 
-# The 8 x 8 font: the glyphs read off the classic screens (tools/overrides/console.txt, made by
-# tools/fit_console_glyphs.py), the other characters each from the first of these Debian
-# console-setup-linux fonts that has it: letters, digits, signs and the accented letters (32-165)
-# from the console font nearest to the read glyphs, the picture characters and the rest from Uni2,
-# whose table holds every one of them (other 8 x 8 fonts map some of those code points to unrelated
-# glyphs, Lat38 its 1/4 to an OE and its pilcrow to a blank).
+# The 8 x 8 font (the device's, and the text window's 8-row cells): the glyphs read off the classic
+# screens (tools/overrides/console.txt, made by tools/fit_console_glyphs.py), the other characters
+# each from the first of these Debian console-setup-linux fonts that has it: letters, digits, signs
+# and the accented letters (32-165) from the console font nearest to the read glyphs, the picture
+# characters and the rest from Uni2, whose table holds every one of them (other 8 x 8 fonts map some
+# of those code points to unrelated glyphs, Lat38 its 1/4 to an OE and its pilcrow to a blank).
 set(SCENOVA_CONSOLE_FONT_DIR /usr/share/consolefonts CACHE PATH
     "Directory of the PSF1 8x8 console fonts with Unicode tables (Debian console-setup-linux)")
 set(SCENOVA_CONSOLE_FONTS Lat38-VGA8.psf.gz@32-165 Uni2-VGA8.psf.gz)

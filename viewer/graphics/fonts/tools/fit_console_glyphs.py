@@ -20,7 +20,7 @@ import numpy as np
 from PIL import Image
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from fit_halves import halves  # noqa: E402
+from fit_halves import halves, named  # noqa: E402
 from fit_text_advances import commands, meganum  # noqa: E402
 
 
@@ -134,8 +134,10 @@ def main():
     subprocess.run([scenova, '--png', work, shared + '/corpus/rips/*.*'], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
     fonts = {os.path.basename(p): psf1(p) for p in font_paths}
     ours = our_glyphs(scenova, work)
-    fit, check = (sightings(h, work, shared, ours) for h in halves(shared))
-    seen = {ch: fit.get(ch, []) + check.get(ch, []) for ch in set(fit) | set(check)}
+    fit_names, check_names = halves(shared)
+    later = [n for n in named(shared) if n not in fit_names and n not in check_names]
+    fit, check, rest = (sightings(h, work, shared, ours) for h in (fit_names, check_names, later))
+    seen = {ch: fit.get(ch, []) + check.get(ch, []) + rest.get(ch, []) for ch in set(fit) | set(check) | set(rest)}
 
     def distance(font):
         return sum(int((cell(font, ch) != majority(cells, cell(font, ch))).sum()) for ch, cells in seen.items())

@@ -4,8 +4,9 @@
 #
 #   fit_glyph_shapes.py BUILD_DIR SHARED_DIR WORK_DIR OVERRIDES_DIR [FONT...]
 #
-# BUILD_DIR is a build whose SCENOVA_FONT_OVERRIDES names a directory of empty NAME.txt files, so
-# that it draws the Hershey faces as they are; the fit is made against them.
+# BUILD_DIR is a build whose SCENOVA_FONT_OVERRIDES names a directory of empty NAME.txt files for
+# the thin fonts, so that it draws the Hershey faces as they are (the fit is made against them), and
+# the heavy font's own bold.txt (make_fonts.sh sets one up).
 #
 # Only the scripts of the fit half of the corpus (fit_halves.py) are looked at. Each of their
 # horizontal stroked-font texts is rendered cut after each character (fit_text_advances.py), which
@@ -389,7 +390,11 @@ if __name__ == '__main__':
               '# strokes as x,y points in Hershey units (baseline y = 9), "/" lifting the pen.\n')
     redraw = [f for f in fonts if MODES.get(f) == 'redraw']
     fitted = {**fit(seen, faces, redraw), **fit_nudged(seen, faces, [f for f in fonts if f not in redraw])}
-    for font, lines in fitted.items():
+    # Without FONT arguments every thin font's file is written, the header alone for a font that
+    # keeps its face's glyphs.
+    kept = [] if sys.argv[5:] else [f for f in FONTS if f not in MODES and f != BOLD]
+    for font in sorted(set(fonts) | set(kept)):
+        lines = fitted.get(font, [])
         with open('%s/%s.txt' % (outdir, FONTS[font][0].lower()), 'w') as f:
             f.write(header + ''.join(lines))
         print('font', font, len(lines), 'glyphs')

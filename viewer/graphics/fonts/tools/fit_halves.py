@@ -1,19 +1,29 @@
 #!/usr/bin/python3
-# Scores a build on the two halves of the art corpus that font fits are made and checked on: the
-# names of the scripts that have a reference screen, sorted, split into even (fit) and odd (check)
-# places. A fit is kept only when it helps both halves.
+# Scores a build on the two halves of the art corpus that font fits are made and checked on, as
+# fit_halves.txt names them (fit and check); a fit is kept only when it helps both halves.
 #
 #   fit_halves.py SCENOVA SHARED_DIR WORK_DIR
 #
 # Prints each half's mean agreement and its differing pixels (finer than the mean).
 import os, re, subprocess, sys
 
+HALVES = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'fit_halves.txt')
 
-def halves(shared):
+
+def named(shared):
+    """The names (upper-case, without extension) of the scripts that have a reference screen, sorted."""
     refs = {os.path.splitext(n)[0].upper() for n in os.listdir(shared + '/corpus/reference')}
     names = sorted(os.path.splitext(n)[0] for n in os.listdir(shared + '/corpus/rips'))  # as they are, bytewise
-    named = [n.upper() for n in names if n.upper() in refs]
-    return named[0::2], named[1::2]
+    return [n.upper() for n in names if n.upper() in refs]
+
+
+def halves(shared):
+    """The fit half and the check half: the names fit_halves.txt gives, of those the corpus holds."""
+    present, out = set(named(shared)), {'fit': [], 'check': []}
+    for line in open(HALVES):
+        words = line.split('#')[0].split()
+        if words: out[words[0]] += [n for n in words[1:] if n in present]
+    return out['fit'], out['check']
 
 
 def scores(scenova, shared, work):

@@ -14,8 +14,7 @@ import glob, os, shutil, subprocess, sys
 from collections import defaultdict
 import numpy as np
 from PIL import Image
-
-SIZE = [(1, 1), (3, 5), (2, 3), (3, 4), (1, 1), (4, 3), (5, 3), (2, 1), (5, 2), (3, 1), (4, 1)]
+from stroke_sizes import SIZE  # the size table of builtin_fonts.h
 
 
 def meganum(b):

@@ -6,9 +6,8 @@
 // the classic screens, and characters 128-255 composed from its own glyphs and the Greek and
 // mathematical faces.
 // Usage: fontgen OUT.cpp CONSOLE_FONT HERSHEY_DIR GREEK_FACE MATH_FACE NAME=FACE[,OVERRIDES]...
-#include <zlib.h>
-
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -18,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "viewer/graphics/fonts/tools/cp437.h"
 #include "viewer/graphics/fonts/tools/cp437_compose.h"
+#include "viewer/graphics/fonts/tools/cp437_glyphs.h"
 #include "viewer/graphics/fonts/tools/glyph.h"
 
 namespace {
@@ -29,82 +28,6 @@ using Bitmap = std::array<uint8_t, 8>;
 [[noreturn]] void fail(const std::string& why) {
   std::cerr << "fontgen: " << why << '\n';
   std::exit(1);
-}
-
-std::vector<uint8_t> readGzip(const std::string& path) {
-  gzFile in = gzopen(path.c_str(), "rb");
-  if (in == nullptr) fail("cannot open " + path);
-  std::vector<uint8_t> data;
-  uint8_t block[4096];
-  for (int n; (n = gzread(in, block, sizeof block)) > 0;) data.insert(data.end(), block, block + n);
-  gzclose(in);
-  return data;
-}
-
-// PSF1: 2 magic bytes, mode, glyph height; the glyphs; then, for each glyph, its Unicode values
-// (16-bit little-endian) up to 0xFFFF, with 0xFFFE introducing sequences we do not need.
-std::map<uint16_t, Bitmap> readPsf1(const std::vector<uint8_t>& psf) {
-  if (psf.size() < 4 || psf[0] != 0x36 || psf[1] != 0x04) fail("not a PSF1 font");
-  const int mode = psf[2], height = psf[3];
-  if (height != 8 || (mode & 2) == 0) fail("need an 8-row font with a Unicode table");
-  const std::size_t count = (mode & 1) ? 512 : 256;
-  std::size_t pos = 4 + count * height;
-  if (psf.size() < pos) fail("font truncated");
-  std::map<uint16_t, Bitmap> byCodePoint;
-  for (std::size_t glyph = 0; glyph < count; ++glyph) {
-    bool inSequence = false;
-    for (;;) {
-      if (pos + 2 > psf.size()) fail("Unicode table truncated");
-      const uint16_t value = static_cast<uint16_t>(psf[pos] | psf[pos + 1] << 8);
-      pos += 2;
-      if (value == 0xFFFF) break;
-      if (value == 0xFFFE) inSequence = true;
-      if (inSequence) continue;
-      Bitmap rows;
-      for (int r = 0; r < 8; ++r) rows[r] = psf[4 + glyph * height + r];
-      byCodePoint.emplace(value, rows);
-    }
-  }
-  return byCodePoint;
-}
-
-// A console font's glyphs, and the range of characters (CP437 codes) it may give.
-struct Font {
-  std::map<uint16_t, Bitmap> glyphs;
-  int first = 0, last = 255;
-};
-
-// The first font's glyph for the code point. A blank glyph of a character that is not a space is
-// a font's placeholder (Lat38-VGA8's pilcrow), passed over.
-const Bitmap* findGlyph(const std::vector<Font>& fonts, int code, uint16_t codePoint) {
-  const bool space = codePoint == 0x20 || codePoint == 0xA0;
-  for (const Font& font : fonts) {
-    if (code < font.first || code > font.last) continue;
-    if (const auto it = font.glyphs.find(codePoint); it != font.glyphs.end() && (space || it->second != Bitmap{}))
-      return &it->second;
-  }
-  return nullptr;
-}
-
-// Each character from the first font that has it; the few that none has, from a near code point
-// or drawn.
-std::array<Bitmap, 256> cp437Bitmaps(const std::vector<Font>& fonts) {
-  std::array<Bitmap, 256> out{};
-  for (int c = 0; c < 256; ++c)
-    if (const Bitmap* b = findGlyph(fonts, c, fontgen::kCp437ToUnicode[c])) out[c] = *b;
-  out[0] = Bitmap{};  // NUL is blank, whatever the console font shows for U+0000
-  for (const auto& sub : fontgen::kSubstitutes) {
-    if (findGlyph(fonts, sub.cp437, fontgen::kCp437ToUnicode[sub.cp437])) continue;
-    out[sub.cp437] = sub.drawing;
-    for (uint16_t alt : sub.alternatives) {
-      if (alt == 0) break;
-      if (const Bitmap* b = findGlyph(fonts, sub.cp437, alt)) {
-        out[sub.cp437] = *b;
-        break;
-      }
-    }
-  }
-  return out;
 }
 
 // Glyphs read off the classic screens: a character code (decimal, 1-255), then 8 rows of 8 cells,
@@ -138,19 +61,23 @@ std::map<int, Bitmap> readGlyphList(const std::string& path) {
   return glyphs;
 }
 
-Font readFont(const std::string& item) {
-  Font font;
+fontgen::ConsoleFont readFont(const std::string& item) {
+  fontgen::ConsoleFont font;
   const auto at = item.find('@');
   if (at != std::string::npos && std::sscanf(item.c_str() + at + 1, "%d-%d", &font.first, &font.last) != 2)
     fail("console font " + item + ": give FONT@FIRST-LAST");
-  font.glyphs = readPsf1(readGzip(item.substr(0, at)));
+  try {
+    font.glyphs = fontgen::readPsf1File(item.substr(0, at), 8);
+  } catch (const std::runtime_error& e) {
+    fail(e.what());
+  }
   return font;
 }
 
 // FONT.psf.gz[@FIRST-LAST][,FONT.psf.gz...][,GLYPHS.txt]: each character from the first font that
 // has it (and whose range, if given, holds its code), the glyphs of GLYPHS.txt over them.
 std::array<Bitmap, 256> consoleBitmaps(const std::string& arg) {
-  std::vector<Font> fonts;
+  std::vector<fontgen::ConsoleFont> fonts;
   std::map<int, Bitmap> read;
   std::istringstream items(arg);
   for (std::string item; std::getline(items, item, ',');) {
@@ -160,7 +87,9 @@ std::array<Bitmap, 256> consoleBitmaps(const std::string& arg) {
       fonts.push_back(readFont(item));
   }
   if (fonts.empty()) fail("console font " + arg + ": names no font");
-  auto bitmaps = cp437Bitmaps(fonts);
+  std::array<Bitmap, 256> bitmaps{};
+  const auto glyphs = fontgen::cp437Glyphs(fonts, 8);
+  for (std::size_t c = 0; c < bitmaps.size(); ++c) std::copy(glyphs[c].begin(), glyphs[c].end(), bitmaps[c].begin());
   for (const auto& [code, rows] : read) bitmaps[static_cast<std::size_t>(code)] = rows;
   return bitmaps;
 }

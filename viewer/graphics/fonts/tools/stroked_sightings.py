@@ -6,8 +6,8 @@ import glob, os
 import numpy as np
 from PIL import Image
 from fit_text_advances import commands, meganum
+from stroke_sizes import SIZE  # the size table of builtin_fonts.h
 
-SIZE = [(1, 1), (3, 5), (2, 3), (3, 4), (1, 1), (4, 3), (5, 3), (2, 1), (5, 2), (3, 1), (4, 1)]
 DEFAULT_PALETTE = [0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63]
 
 
