@@ -53,7 +53,8 @@ bool usableFolder(const std::string& folder, std::string_view kind, std::ostream
   return true;
 }
 
-Output exportOutput(const Options& options, const Renderer& renderer, const ModemClock& clock, std::ostream& err) {
+Output exportOutput(const Options& options, const FoundFiles& found, const Renderer& renderer, const ModemClock& clock,
+                    std::ostream& err) {
   const ViewOptions& view = options.view;
   const PictureSize size = exportSize(view.scale.value_or(1), view.aspect);
   auto sinks = std::make_unique<SinkList>();
@@ -62,7 +63,7 @@ Output exportOutput(const Options& options, const Renderer& renderer, const Mode
     auto pictures = view.scale || view.aspect
                         ? std::make_unique<PngOutput>(*options.pngDirectory, err, scaledPngWriter(size))
                         : std::make_unique<PngOutput>(*options.pngDirectory, err);
-    pictures->planNames(matchedNames(options.masks));
+    pictures->planNames(foundNames(found));
     sinks->add(std::move(pictures));
   }
   if (view.gifDirectory) {
@@ -75,9 +76,10 @@ Output exportOutput(const Options& options, const Renderer& renderer, const Mode
   return files;
 }
 
-Output openOutput(const Options& options, const Renderer& renderer, const ModemClock& clock, std::ostream& err) {
+Output openOutput(const Options& options, const FoundFiles& found, const Renderer& renderer, const ModemClock& clock,
+                  std::ostream& err) {
   const ViewOptions& view = options.view;
-  if (options.pngDirectory || view.gifDirectory) return exportOutput(options, renderer, clock, err);
+  if (options.pngDirectory || view.gifDirectory) return exportOutput(options, found, renderer, clock, err);
   std::string error;
   if (view.term != TermMode::kOff) {
     const TermDrawing drawing = view.term == TermMode::kSixel    ? TermDrawing::kSixel
@@ -122,8 +124,9 @@ int runScenova(int argc, const char* const* argv, std::ostream& out, std::ostrea
     out << usageText();
     return 0;
   }
+  const FoundFiles found = findFiles(options.masks);  // the one search of the run
   if (options.view.info) {
-    const RunSummary summary = printCredits(options.masks, out, err);
+    const RunSummary summary = printCredits(found, out, err);
     out << summary.fileCount << " file(s) found" << std::endl;
     return summary.anyMissing() ? kRunFailed : 0;
   }
@@ -133,11 +136,11 @@ int runScenova(int argc, const char* const* argv, std::ostream& out, std::ostrea
     // Icons are looked up in the current directory.
     Renderer renderer({.mode = options.extended ? RenderMode::kExtended : RenderMode::kDefault, .iconFolder = "."});
     ModemClock clock;
-    Output output = openOutput(options, renderer, clock, err);
+    Output output = openOutput(options, found, renderer, clock, err);
     if (!output.frames) return kUsageError;
     output.keySource->reportMouse(renderer.mode() != nullptr && renderer.mode()->answersMouse());
     const FileNotes notes{.ansiArt = !options.extended, .usingExtended = options.verbose};
-    summary = viewMatchingFiles(renderer, options.masks, *output.frames, *output.keySource, err, &clock, notes);
+    summary = viewMatchingFiles(renderer, found, *output.frames, *output.keySource, err, &clock, notes);
     outputFailed = output.frames->anyFailed();
   }  // the window closes before the summary, as the text screen came back
   reportExtendedFiles(err, summary.usingExtended, summary.drawn);

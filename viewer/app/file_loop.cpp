@@ -10,7 +10,6 @@
 #include "viewer/core/dos_text_filter.h"
 #include "viewer/core/file_source.h"
 #include "viewer/dos/dos_delete.h"
-#include "viewer/dos/dos_search.h"
 #include "viewer/output/terminal_safe.h"
 
 namespace scenova {
@@ -87,11 +86,11 @@ void noteFile(Loop& loop, std::string_view name, const AnsiArtWatch& watch) {
   if (loop.notes.ansiArt && watch.looksLikeAnsiArt()) reportAnsiArt(loop.errors, name);
 }
 
-Next showFile(Loop& loop, const DosSearch& search) {
+Next showFile(Loop& loop, const std::string& directory, const FoundFile& found) {
   // The count comes first: a file that cannot be opened counts too. Wraps at 16 bits like DOS's.
   int16_t& count = loop.summary.fileCount;
   count = static_cast<int16_t>(static_cast<uint16_t>(count) + 1u);
-  const std::string path = search.directory() + search.foundName();
+  const std::string path = directory + found.name;
   FileSource file;
   if (!file.open(path)) {
     ++loop.summary.unopened;
@@ -102,7 +101,7 @@ Next showFile(Loop& loop, const DosSearch& search) {
   ModeState* mode = loop.renderer.mode();
   if (mode != nullptr) mode->fileOpened(path);
   AnsiArtWatch watch(text);
-  loop.frames.fileStarted(search.foundName(), path);
+  loop.frames.fileStarted(found.name, path);
   loop.renderer.renderText(watch, &loop.frames, loop.clock);  // the clock follows the reader
   // Esc or a closed window while drawing: a file cut short has no notes.
   if (loop.frames.stopRequested()) {
@@ -110,46 +109,38 @@ Next showFile(Loop& loop, const DosSearch& search) {
     if (loop.clock != nullptr) loop.clock->follow(nullptr);
     return Next::kStop;
   }
-  noteFile(loop, search.foundName(), watch);
-  loop.frames.scriptDrawn(loop.renderer.frame(), search.foundName());
-  drawStatusLine(loop.renderer.device(), search.foundName(), search.fileSize());
+  noteFile(loop, found.name, watch);
+  loop.frames.scriptDrawn(loop.renderer.frame(), found.name);
+  drawStatusLine(loop.renderer.device(), found.name, found.size);
   if (loop.clock != nullptr) loop.clock->follow(nullptr);  // between files it follows nothing
   file.close();                                            // closed while waiting, so that it can be deleted
   return answerKey(loop, path);
 }
 
-Next viewMask(Loop& loop, const std::string& mask) {
-  DosSearch search;
-  bool found = search.findFirst(mask);
-  reportLeftOut(loop.errors, search);
-  if (!found) {
-    loop.summary.unmatchedMasks.push_back(mask);
-    reportNoMatch(loop.errors, mask);
+Next viewMask(Loop& loop, const MaskMatches& matches) {
+  reportLeftOut(loop.errors, matches.directory, matches.leftOut);
+  if (matches.files.empty()) {
+    loop.summary.unmatchedMasks.push_back(matches.mask);
+    reportNoMatch(loop.errors, matches.mask);
   }
-  while (found) {
-    if (showFile(loop, search) == Next::kStop) return Next::kStop;
-    found = search.findNext();
-  }
+  for (const FoundFile& file : matches.files)
+    if (showFile(loop, matches.directory, file) == Next::kStop) return Next::kStop;
   return Next::kGoOn;
 }
 
 }  // namespace
 
-RunSummary viewMatchingFiles(Renderer& renderer, std::span<const std::string> masks, FrameSink& frames, KeySource& keys,
+RunSummary viewMatchingFiles(Renderer& renderer, const FoundFiles& found, FrameSink& frames, KeySource& keys,
                              std::ostream& errors, ModemClock* clock, FileNotes notes) {
   Loop loop{renderer, frames, keys, errors, clock, notes, {}};
-  for (const std::string& mask : masks)
-    if (viewMask(loop, mask) == Next::kStop) break;
+  for (const MaskMatches& matches : found)
+    if (viewMask(loop, matches) == Next::kStop) break;
   return loop.summary;
 }
 
-std::vector<std::string> matchedNames(std::span<const std::string> masks) {
-  std::vector<std::string> names;
-  for (const std::string& mask : masks) {
-    DosSearch search;
-    for (bool found = search.findFirst(mask); found; found = search.findNext()) names.push_back(search.foundName());
-  }
-  return names;
+RunSummary viewMatchingFiles(Renderer& renderer, std::span<const std::string> masks, FrameSink& frames, KeySource& keys,
+                             std::ostream& errors, ModemClock* clock, FileNotes notes) {
+  return viewMatchingFiles(renderer, findFiles(masks), frames, keys, errors, clock, notes);
 }
 
 }  // namespace scenova

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "viewer/app/found_files.h"
 #include "viewer/output/frame_sink.h"
 #include "viewer/output/key_source.h"
 #include "viewer/output/modem/counting_source.h"
@@ -34,15 +35,15 @@ struct FileNotes {
   bool usingExtended = false;  // a line for each file with commands only the extended mode draws (--verbose)
 };
 
-// The masks are taken in the order given, each one's matches in the search's order; Esc ends the
+// The masks are taken in the order given, each one's files in the search's order; Esc ends the
 // whole run. A file that cannot be opened, a mask that matches nothing and the case twins a search
 // left out get a line on errors; so do the files the notes ask for. Files with commands only the
 // extended mode draws are counted when the renderer's mode counts them (the default mode).
 // A clock, when given, follows the bytes of each file as the reader takes them (--baud, --gif).
+RunSummary viewMatchingFiles(Renderer& renderer, const FoundFiles& found, FrameSink& frames, KeySource& keys,
+                             std::ostream& errors, ModemClock* clock = nullptr, FileNotes notes = {});
+// The same over the masks, searched first.
 RunSummary viewMatchingFiles(Renderer& renderer, std::span<const std::string> masks, FrameSink& frames, KeySource& keys,
                              std::ostream& errors, ModemClock* clock = nullptr, FileNotes notes = {});
-
-// The found names of every match of the masks, in the run's order (searched ahead of the run).
-std::vector<std::string> matchedNames(std::span<const std::string> masks);
 
 }  // namespace scenova
