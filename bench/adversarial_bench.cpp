@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "viewer/core/byte_source.h"
 #include "viewer/graphics/bgi_device.h"
-#include "viewer/script/byte_source.h"
 #include "viewer/script/session.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The shared corpus of real scripts for the benchmarks, loaded once, and a headless viewer that
-// draws a file as `scenova --png` does: the session's file step over the DOS text filter, then
+// draws a file as `scenova --png` does: through the front door (the DOS text rules, the file step), then
 // the status line, whose state the next file meets.
 #pragma once
 
@@ -12,9 +12,7 @@
 #include <vector>
 
 #include "viewer/app/status_line.h"
-#include "viewer/dos/dos_text_filter.h"
-#include "viewer/script/byte_source.h"
-#include "viewer/script/session.h"
+#include "viewer/render/render.h"
 
 namespace bench_corpus {
 
@@ -48,7 +46,7 @@ inline const std::vector<Script>& corpus() {
 // leaves; drawStatusLine then draws over it as the program does before the next file.
 class HeadlessViewer {
  public:
-  HeadlessViewer() : session_(".") {}  // icons from the current directory, as the program
+  HeadlessViewer() = default;  // icons from the current directory, as the program
 
   void draw(const Script& script) {
     drawPicture(script);
@@ -56,19 +54,17 @@ class HeadlessViewer {
   }
 
   void drawPicture(const Script& script) {
-    scenova::MemorySource raw(script.bytes);
-    scenova::DosTextFilter text(raw);
-    session_.drawFile(text);
+    renderer_.render(script.bytes);
   }
 
   void drawStatusLine(const Script& script) {
-    scenova::drawStatusLine(session_.device(), script.name, script.fileSize);
+    scenova::drawStatusLine(renderer_.device(), script.name, script.fileSize);
   }
 
-  const bgi::BgiDevice& device() const { return session_.device(); }
+  const bgi::BgiDevice& device() const { return renderer_.device(); }
 
  private:
-  scenova::Session session_;
+  scenova::Renderer renderer_;
 };
 
 }  // namespace bench_corpus

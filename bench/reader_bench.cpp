@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "bench/bench_corpus.h"
-#include "viewer/dos/dos_text_filter.h"
-#include "viewer/script/file_source.h"
+#include "viewer/core/dos_text_filter.h"
+#include "viewer/core/file_source.h"
 #include "viewer/script/script_reader.h"
 #include "viewer/script/session.h"
 

@@ -12,7 +12,7 @@
 #include "fuzz/fuzz_support.h"
 #include "viewer/buttons/button_commands.h"
 #include "viewer/buttons/button_record.h"
-#include "viewer/commands/meganum.h"
+#include "viewer/core/meganum.h"
 #include "viewer/dos/icon_names.h"
 #include "viewer/images/image_commands.h"
 

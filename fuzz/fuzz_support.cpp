@@ -13,8 +13,6 @@
 #include <vector>
 
 #include "viewer/dos/dos_names.h"
-#include "viewer/extended/extended_dispatch.h"
-
 
 namespace fuzzing {
 
@@ -213,11 +211,14 @@ scenova::Session& freshSession() {
   return session;
 }
 
-scenova::Session& freshExtendedSession() {
+scenova::Renderer& freshRenderer(bool extended) {
   prepareSandbox();
-  static scenova::Session session(sandbox().folder, scenova::extendedDispatch());
-  session.restart();
-  return session;
+  // The harness's own, one per mode, restarted for every use.
+  static scenova::Renderer plain({.mode = scenova::RenderMode::kDefault, .iconFolder = sandbox().folder});
+  static scenova::Renderer later({.mode = scenova::RenderMode::kExtended, .iconFolder = sandbox().folder});
+  scenova::Renderer& renderer = extended ? later : plain;
+  renderer.restart();
+  return renderer;
 }
 
 }  // namespace fuzzing

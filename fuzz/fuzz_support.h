@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "viewer/graphics/bgi_device.h"
+#include "viewer/render/render.h"
 #include "viewer/script/session.h"
 
 namespace fuzzing {
@@ -48,8 +49,9 @@ void writeSandboxFile(std::string_view name, const uint8_t* data, size_t size);
 // (a black screen, default settings) and the run-long state at its start values. Reusing it
 // spares every input a new 224 KB screen. Its icons are looked up in the sandbox.
 scenova::Session& freshSession();
-// The same for the extended mode: a session of its own with the extended dispatch table.
-scenova::Session& freshExtendedSession();
+// The front door as the program has it at start-up, in either mode, reused the same way: for the
+// targets that draw whole scripts.
+scenova::Renderer& freshRenderer(bool extended);
 
 // Aborts with a message when the check fails; the fuzzer records the input as a crash.
 void require(bool ok, const char* what);

@@ -20,7 +20,8 @@
 #include "fuzz/gif_playback.h"
 #include "fuzz/half_block_decode.h"
 #include "fuzz/sixel_decode.h"
-#include "viewer/dos/dos_text_filter.h"
+#include "viewer/core/byte_source.h"
+#include "viewer/core/dos_text_filter.h"
 #include "viewer/output/frame_of.h"
 #include "viewer/output/gif/gif_output.h"
 #include "viewer/output/gif/gif_recorder.h"
@@ -31,7 +32,6 @@
 #include "viewer/output/term/half_blocks.h"
 #include "viewer/output/term/sixel_encoder.h"
 #include "viewer/output/term/term_fit.h"
-#include "viewer/script/byte_source.h"
 
 namespace {
 
@@ -102,21 +102,19 @@ class ExpectedRows {
 // The file drawn as the program's file step draws it with --gif: DOS text reading, the modem
 // clock following the bytes the reader takes, the GIF output told of the file, every command and
 // the end. This is the only place that knows the GIF output's interface. Returns the bytes taken.
-int64_t recordGif(scenova::Session& session, std::span<const uint8_t> script, const Options& options) {
+int64_t recordGif(scenova::Renderer& renderer, std::span<const uint8_t> script, const Options& options) {
   scenova::MemorySource bytes(script.data(), script.size());
   scenova::DosTextFilter text(bytes);
-  scenova::CountingSource counted(text);
   scenova::ModemClock clock;
-  clock.follow(&counted);
   std::ostringstream errors;
   scenova::GifOutput gif(fuzzing::scratchFolder().string(), options.gifSize, options.baud, clock,
-                         scenova::rgbOf(session.startPalette()), errors);
+                         scenova::rgbOf(renderer.startPalette()), errors);
   gif.fileStarted(kScriptName, kScriptName);
-  session.drawFile(counted, gif);
-  gif.scriptDrawn(session.frame(), kScriptName);
+  renderer.renderText(text, &gif, &clock);
+  gif.scriptDrawn(renderer.frame(), kScriptName);
   clock.follow(nullptr);
   fuzzing::require(errors.str().empty(), "the GIF output reported a failure");
-  return counted.taken();
+  return static_cast<int64_t>(renderer.bytesDrawn());
 }
 
 // The GIF played to its end shows the final screen; it lasts as long as the modem took, then 3 s.
@@ -226,10 +224,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::span<const uint8_t> input(data, size);
   const Options options = optionsOf(input);
   fuzzing::SandboxVisit visit;
-  scenova::Session& session = options.extended ? fuzzing::freshExtendedSession() : fuzzing::freshSession();
-  const int64_t taken = recordGif(session, input.subspan(std::min(size, kOptionBytes)), options);
-  const scenova::FrameView screen = session.frame();
-  fuzzing::requireColourNumbers(session.device().framebuffer());
+  scenova::Renderer& renderer = fuzzing::freshRenderer(options.extended);
+  const int64_t taken = recordGif(renderer, input.subspan(std::min(size, kOptionBytes)), options);
+  const scenova::FrameView screen = renderer.frame();
+  fuzzing::requireColourNumbers(renderer.device().framebuffer());
   checkGif(screen, options, taken);
   checkSixel(screen, options);
   checkHalfBlocks(screen, options);

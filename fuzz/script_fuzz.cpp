@@ -1,5 +1,5 @@
 // Fuzz target: the bytes are one script file, shown in the default and in the extended mode. They
-// go through the DOS text filter, the reader and every handler in the program's own session, as
+// go through the DOS text filter, the reader and every handler through the program's front door, as
 // the program shows a file, twice in each mode: both runs must leave the same screen, and neither
 // may touch the sandbox folder (the viewer only reads icons there).
 #include <algorithm>
@@ -10,10 +10,10 @@
 
 #include "fuzz/fuzz_support.h"
 #include "viewer/app/status_line.h"
-#include "viewer/dos/dos_text_filter.h"
-#include "viewer/script/byte_source.h"
+#include "viewer/core/byte_source.h"
+#include "viewer/core/dos_text_filter.h"
+#include "viewer/render/render.h"
 #include "viewer/script/script_reader.h"
-#include "viewer/script/session.h"
 
 namespace {
 
@@ -37,13 +37,11 @@ void checkCommands(const uint8_t* data, size_t size) {
 // One file shown from a fresh start, as the program's file step does it, in either mode. The
 // session keeps what it drew (its screen and palette) until the next file.
 const bgi::BgiDevice& showScript(const uint8_t* data, size_t size, bool extended) {
-  scenova::Session& session = extended ? fuzzing::freshExtendedSession() : fuzzing::freshSession();
-  scenova::MemorySource bytes(data, size);
-  scenova::DosTextFilter text(bytes);
-  session.drawFile(text);
-  scenova::drawStatusLine(session.device(), "FUZZ.RIP", static_cast<uint32_t>(size));
-  fuzzing::requireColourNumbers(session.device().framebuffer());
-  return session.device();
+  scenova::Renderer& renderer = fuzzing::freshRenderer(extended);
+  renderer.render(std::span<const uint8_t>(data, size));
+  scenova::drawStatusLine(renderer.device(), "FUZZ.RIP", static_cast<uint32_t>(size));
+  fuzzing::requireColourNumbers(renderer.device().framebuffer());
+  return renderer.device();
 }
 
 // What the first of two runs left behind: the screen and the palette. The buffer is the harness's

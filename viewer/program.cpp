@@ -11,7 +11,6 @@
 #include "viewer/app/run_messages.h"
 #include "viewer/app/thumbnail_run.h"
 #include "viewer/command_line.h"
-#include "viewer/extended/extended_dispatch.h"
 #include "viewer/output/frame_of.h"
 #include "viewer/output/gif/gif_output.h"
 #include "viewer/output/modem/modem_line.h"
@@ -54,7 +53,8 @@ bool usableFolder(const std::string& folder, std::string_view kind, std::ostream
   return true;
 }
 
-Output exportOutput(const Options& options, const Session& session, const ModemClock& clock, std::ostream& err) {
+Output exportOutput(const Options& options, const FoundFiles& found, const Renderer& renderer, const ModemClock& clock,
+                    std::ostream& err) {
   const ViewOptions& view = options.view;
   const PictureSize size = exportSize(view.scale.value_or(1), view.aspect);
   auto sinks = std::make_unique<SinkList>();
@@ -63,22 +63,23 @@ Output exportOutput(const Options& options, const Session& session, const ModemC
     auto pictures = view.scale || view.aspect
                         ? std::make_unique<PngOutput>(*options.pngDirectory, err, scaledPngWriter(size))
                         : std::make_unique<PngOutput>(*options.pngDirectory, err);
-    pictures->planNames(matchedNames(options.masks));
+    pictures->planNames(foundNames(found));
     sinks->add(std::move(pictures));
   }
   if (view.gifDirectory) {
     if (!usableFolder(*view.gifDirectory, "GIF", err)) return {};
     sinks->add(std::make_unique<GifOutput>(*view.gifDirectory, size, view.baud.value_or(kDefaultGifBaud), clock,
-                                           rgbOf(session.startPalette()), err));
+                                           rgbOf(renderer.startPalette()), err));
   }
   Output files{std::move(sinks), std::make_unique<NoWaitKeys>()};
   files.keySource = files.keys.get();
   return files;
 }
 
-Output openOutput(const Options& options, const Session& session, const ModemClock& clock, std::ostream& err) {
+Output openOutput(const Options& options, const FoundFiles& found, const Renderer& renderer, const ModemClock& clock,
+                  std::ostream& err) {
   const ViewOptions& view = options.view;
-  if (options.pngDirectory || view.gifDirectory) return exportOutput(options, session, clock, err);
+  if (options.pngDirectory || view.gifDirectory) return exportOutput(options, found, renderer, clock, err);
   std::string error;
   if (view.term != TermMode::kOff) {
     const TermDrawing drawing = view.term == TermMode::kSixel    ? TermDrawing::kSixel
@@ -123,8 +124,9 @@ int runScenova(int argc, const char* const* argv, std::ostream& out, std::ostrea
     out << usageText();
     return 0;
   }
+  const FoundFiles found = findFiles(options.masks);  // the one search of the run
   if (options.view.info) {
-    const RunSummary summary = printCredits(options.masks, out, err);
+    const RunSummary summary = printCredits(found, out, err);
     out << summary.fileCount << " file(s) found" << std::endl;
     return summary.anyMissing() ? kRunFailed : 0;
   }
@@ -132,13 +134,13 @@ int runScenova(int argc, const char* const* argv, std::ostream& out, std::ostrea
   bool outputFailed = false;
   {
     // Icons are looked up in the current directory.
-    Session session(".", options.extended ? extendedDispatch() : reportingDispatch());
+    Renderer renderer({.mode = options.extended ? RenderMode::kExtended : RenderMode::kDefault, .iconFolder = "."});
     ModemClock clock;
-    Output output = openOutput(options, session, clock, err);
+    Output output = openOutput(options, found, renderer, clock, err);
     if (!output.frames) return kUsageError;
-    output.keySource->reportMouse(options.extended);
+    output.keySource->reportMouse(renderer.mode() != nullptr && renderer.mode()->answersMouse());
     const FileNotes notes{.ansiArt = !options.extended, .usingExtended = options.verbose};
-    summary = viewMatchingFiles(session, options.masks, *output.frames, *output.keySource, err, &clock, notes);
+    summary = viewMatchingFiles(renderer, found, *output.frames, *output.keySource, err, &clock, notes);
     outputFailed = output.frames->anyFailed();
   }  // the window closes before the summary, as the text screen came back
   reportExtendedFiles(err, summary.usingExtended, summary.drawn);

@@ -1,5 +1,5 @@
-// The C interface of the page's WebAssembly module (wasm_api.h), over the drawing session: the one
-// file of the web build that knows the session.
+// The C interface of the page's WebAssembly module (wasm_api.h), over the viewer's front door: the
+// one file of the web build that draws.
 #include "web/wasm_api.h"
 
 #include <cstddef>
@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "viewer/dos/dos_text_filter.h"
-#include "viewer/extended/extended_dispatch.h"
+#include "viewer/core/byte_source.h"
+#include "viewer/core/dos_text_filter.h"
+#include "viewer/extended/extended_state.h"
 #include "viewer/extended/text_variables.h"
 #include "viewer/output/frame_sink.h"
 #include "viewer/output/modem/counting_source.h"
 #include "viewer/output/sauce/sauce_record.h"
-#include "viewer/script/byte_source.h"
-#include "viewer/script/session.h"
+#include "viewer/render/render.h"
 
 namespace {
 
@@ -103,16 +103,21 @@ void scenova_web_free(ScenovaWeb* web) { delete web; }
 
 int scenova_web_render(ScenovaWeb* web, const uint8_t* bytes, std::size_t size, int extended, double budget,
                        double modified) {
-  scenova::Session session(kIconFolder, extended != 0 ? scenova::extendedDispatch() : scenova::defaultDispatch());
-  scenova::ExtendedState& state = session.context().extended;
-  if (modified >= 0) scenova::setFileStamp(state, static_cast<std::time_t>(modified));
+  scenova::RenderOptions options;
+  options.mode = extended != 0 ? scenova::RenderMode::kExtended : scenova::RenderMode::kDefault;
+  options.iconFolder = kIconFolder;
+  scenova::Renderer renderer(options);
+  auto* state = dynamic_cast<scenova::ExtendedState*>(renderer.mode());
+  if (state != nullptr && modified >= 0) scenova::setFileStamp(*state, static_cast<std::time_t>(modified));
   scenova::MemorySource raw(bytes, size);
   scenova::DosTextFilter text(raw);
+  // The budget ends the drawing after the command that reached it (the door's own budget cuts the
+  // text mid-command), so playback shows whole commands.
   scenova::CountingSource counted(text);
   BudgetSink sink(counted, static_cast<int64_t>(budget));
-  session.drawFile(counted, sink);
-  copyPicture(*web, session.frame());
-  keepRegions(*web, state);
+  copyPicture(*web, renderer.renderText(counted, &sink));
+  if (state != nullptr) keepRegions(*web, *state);
+  else web->regions = "[]";
   web->taken = counted.taken();
   web->finished = sink.stopRequested() ? 0 : 1;
   return web->finished;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "viewer/script/script_command.h"
+#include "viewer/core/script_command.h"
 
 namespace buttons_test {
 

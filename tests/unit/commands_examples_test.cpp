@@ -4,9 +4,9 @@
 #include <string>
 
 #include "tests/support/golden.h"
-#include "viewer/dos/dos_text_filter.h"
-#include "viewer/script/file_source.h"
-#include "viewer/script/session.h"
+#include "viewer/core/dos_text_filter.h"
+#include "viewer/core/file_source.h"
+#include "viewer/render/render.h"
 
 namespace {
 
@@ -19,10 +19,10 @@ TEST_P(Example, MatchesItsGoldenPicture) {
   scenova::FileSource file;
   ASSERT_TRUE(file.open(path)) << path;
   scenova::DosTextFilter text(file);
-  scenova::Session session(std::string(SCENOVA_SOURCE_DIR) + "/examples");
-  session.drawFile(text);
-  EXPECT_TRUE(testing_support::matchesGolden("examples_" + GetParam(), session.device().framebuffer(),
-                                             session.device().state().palette));
+  scenova::Renderer renderer({.iconFolder = std::string(SCENOVA_SOURCE_DIR) + "/examples"});
+  renderer.renderText(text, nullptr);
+  EXPECT_TRUE(testing_support::matchesGolden("examples_" + GetParam(), renderer.device().framebuffer(),
+                                             renderer.device().state().palette));
 }
 
 INSTANTIATE_TEST_SUITE_P(Level0, Example,

@@ -10,7 +10,7 @@
 
 #include "tests/support/recording_device.h"
 #include "viewer/commands/level0_commands.h"
-#include "viewer/script/viewer_context.h"
+#include "viewer/core/viewer_context.h"
 
 namespace commands_test {
 

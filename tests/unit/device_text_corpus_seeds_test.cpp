@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "viewer/commands/meganum.h"
-#include "viewer/dos/dos_text_filter.h"
+#include "viewer/core/dos_text_filter.h"
+#include "viewer/core/file_source.h"
+#include "viewer/core/meganum.h"
 #include "viewer/graphics/bgi_device.h"
 #include "viewer/script/dispatch.h"
 #include "viewer/script/file_reset.h"
-#include "viewer/script/file_source.h"
 #include "viewer/script/script_reader.h"
 #include "viewer/script/session.h"
 

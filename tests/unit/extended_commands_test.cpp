@@ -7,11 +7,11 @@
 
 #include "tests/unit/extended_support.h"
 #include "viewer/buttons/button_commands.h"
+#include "viewer/core/byte_source.h"
 #include "viewer/extended/extended_usage.h"
 #include "viewer/extended/mouse_response.h"
 #include "viewer/extended/text_variables.h"
-#include "viewer/script/byte_source.h"
-#include "viewer/script/session.h"
+#include "viewer/render/render.h"
 
 #include <algorithm>
 
@@ -101,7 +101,7 @@ TEST(ResetWindows, RestoresDefaults) {
   EXPECT_EQ(pal.colors, bgi::kDefaultEgaPalette);
   EXPECT_EQ(h.ctx.scriptWriteMode, 0);
   EXPECT_EQ(h.device.getx(), 0);
-  EXPECT_TRUE(h.ctx.extended.mouseRegions.empty());
+  EXPECT_TRUE(h.state().mouseRegions.empty());
   EXPECT_EQ(h.window().right, 79);
   EXPECT_EQ(h.window().bottom, 42);
   // A fill right after * fills in colour 15, as the references show.
@@ -130,10 +130,9 @@ TEST(ResetWindows, LinesKeepColourAndStyle) {
 // at the start of a scene (the per-file reset alone leaves 0).
 TEST(ResetWindows, FileStartsInColourFifteen) {
   for (const bool extended : {false, true}) {
-    scenova::Session session(".", extended ? scenova::extendedDispatch() : scenova::defaultDispatch());
-    scenova::MemorySource source("!|*|L0A0A1E0A\n");
-    session.drawFile(source);
-    EXPECT_EQ(session.device().framebuffer().at(20, 10), extended ? 15 : 0) << extended;
+    scenova::Renderer renderer({.mode = extended ? scenova::RenderMode::kExtended : scenova::RenderMode::kDefault});
+    const scenova::FrameView frame = renderer.render("!|*|L0A0A1E0A\n");
+    EXPECT_EQ(frame.pixels[10 * scenova::kFrameWidth + 20], extended ? 15 : 0) << extended;
   }
 }
 
@@ -237,8 +236,8 @@ TEST(MouseRegions, KeptAsDataAndNeverDrawn) {
   h.run('*');
   h.run(1, 'M', "010A0B1C1D1000000help^M");
   h.run(1, 'M', "short");
-  ASSERT_EQ(h.ctx.extended.mouseRegions.size(), 1u);
-  const scenova::MouseRegion& r = h.ctx.extended.mouseRegions[0];
+  ASSERT_EQ(h.state().mouseRegions.size(), 1u);
+  const scenova::MouseRegion& r = h.state().mouseRegions[0];
   EXPECT_EQ(r.number, 1);
   EXPECT_EQ(r.left, 10);
   EXPECT_EQ(r.top, 11);
@@ -249,9 +248,9 @@ TEST(MouseRegions, KeptAsDataAndNeverDrawn) {
   EXPECT_EQ(r.text, "help^M");
   EXPECT_TRUE(device_test::litPixels(h.device).empty());
   for (int i = 0; i < 200; ++i) h.run(1, 'M', "010A0B1C1D0000000x");
-  EXPECT_EQ(h.ctx.extended.mouseRegions.size(), scenova::ExtendedState::kMaxMouseRegions);
+  EXPECT_EQ(h.state().mouseRegions.size(), scenova::ExtendedState::kMaxMouseRegions);
   h.run(1, 'K', "");
-  EXPECT_TRUE(h.ctx.extended.mouseRegions.empty());
+  EXPECT_TRUE(h.state().mouseRegions.empty());
 }
 
 TEST(TextVariables, DateAndTimeComeFromTheFile) {
@@ -271,8 +270,8 @@ TEST(TextVariables, DateAndTimeComeFromTheFile) {
 
 TEST(TextVariables, TextCommandsDrawTheExpansion) {
   ExtendedHarness h;
-  h.ctx.extended.fileDate = "12/24/94";
-  h.ctx.extended.fileTime = "18:05:09";
+  h.state().fileDate = "12/24/94";
+  h.state().fileTime = "18:05:09";
   h.run('@', "0A0A$DATE$");
   ExtendedHarness ref;
   ref.run('@', "0A0A12/24/94");
@@ -336,17 +335,17 @@ TEST(MouseResponse, RegionsAndMouseButtonsAnswerAPoint) {
   h.run(1, 'M', "010A0A1414100000010");  // 10,10 - 40,40, inverts
   h.run(1, 'B', "00000201EQ030E000F080500000B07000000");  // a mouse button, invertable (flags 1826)
   h.run(1, 'U', "1E1E2T2T0000<><>SEND^M");
-  ASSERT_EQ(h.ctx.extended.mouseRegions.size(), 2u);
-  EXPECT_EQ(scenova::regionAt(h.ctx.extended, 20, 20)->number, 1);  // the first defined wins
-  const scenova::MouseRegion* button = scenova::regionAt(h.ctx.extended, 100, 100);
+  ASSERT_EQ(h.state().mouseRegions.size(), 2u);
+  EXPECT_EQ(scenova::regionAt(h.state(), 20, 20)->number, 1);  // the first defined wins
+  const scenova::MouseRegion* button = scenova::regionAt(h.state(), 100, 100);
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->text, "SEND^M");
   EXPECT_TRUE(button->invert);
-  EXPECT_EQ(scenova::regionAt(h.ctx.extended, 200, 20), nullptr);
+  EXPECT_EQ(scenova::regionAt(h.state(), 200, 20), nullptr);
   h.run(1, 'B', "00000201EQ030E000F080500000B07000000");
   h.run(1, 'B', "0000020001030E000F080500000B07000000");  // not a mouse button
   h.run(1, 'U', "5050606000000<><>X");
-  EXPECT_EQ(h.ctx.extended.mouseRegions.size(), 2u);
+  EXPECT_EQ(h.state().mouseRegions.size(), 2u);
 }
 
 TEST(MouseResponse, InversionTwiceRestores) {

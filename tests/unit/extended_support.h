@@ -3,15 +3,17 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "tests/unit/device_test_support.h"
-#include "viewer/extended/extended_dispatch.h"
+#include "viewer/core/viewer_context.h"
 #include "viewer/extended/cell_font.h"
 #include "viewer/extended/extended_commands.h"
+#include "viewer/extended/extended_state.h"
 #include "viewer/graphics/bgi_device.h"
-#include "viewer/script/viewer_context.h"
+#include "viewer/script/extended_dispatch.h"
 
 namespace extended_test {
 
@@ -22,6 +24,7 @@ struct ExtendedHarness {
 
   ExtendedHarness() {
     device_test::start(device);
+    ctx.mode = std::make_unique<scenova::ExtendedState>();  // as the extended table makes it
     buffer.fill('Z');  // stale bytes after the NUL, as the reader leaves them
   }
 
@@ -37,7 +40,8 @@ struct ExtendedHarness {
     scenova::drawPlainText(ctx, bytes);
   }
 
-  const scenova::TextWindow& window() const { return ctx.extended.textWindow; }
+  scenova::ExtendedState& state() { return scenova::extendedOf(ctx); }
+  const scenova::TextWindow& window() const { return static_cast<const scenova::ExtendedState&>(*ctx.mode).textWindow; }
 
   // Whether screen cell (col, row) of the current window's size shows ch in fg on bg.
   bool cellShows(int col, int row, uint8_t ch, int fg, int bg) const {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "tests/support/golden.h"
-#include "viewer/dos/dos_text_filter.h"
-#include "viewer/script/file_source.h"
-#include "viewer/script/session.h"
+#include "viewer/core/dos_text_filter.h"
+#include "viewer/core/file_source.h"
+#include "viewer/render/render.h"
 
 namespace {
 
@@ -15,10 +15,10 @@ TEST(GoldenPictures, APaletteEntryWithABitLostFails) {
   scenova::FileSource file;
   ASSERT_TRUE(file.open(std::string(SCENOVA_SOURCE_DIR) + "/examples/06_PALETTE.RIP"));
   scenova::DosTextFilter text(file);
-  scenova::Session session(std::string(SCENOVA_SOURCE_DIR) + "/examples");
-  session.drawFile(text);
-  const bgi::Framebuffer& screen = session.device().framebuffer();
-  const bgi::palettetype palette = session.device().state().palette;
+  scenova::Renderer renderer({.iconFolder = std::string(SCENOVA_SOURCE_DIR) + "/examples"});
+  renderer.renderText(text, nullptr);
+  const bgi::Framebuffer& screen = renderer.device().framebuffer();
+  const bgi::palettetype palette = renderer.device().state().palette;
   ASSERT_TRUE(testing_support::matchesGolden("examples_06_PALETTE", screen, palette));
   int checked = 0;
   for (int i = 0; i < 16; ++i) {

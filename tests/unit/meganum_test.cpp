@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "viewer/commands/meganum.h"
+#include "viewer/core/meganum.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // and animation slot they give at a line's speed.
 #include <gtest/gtest.h>
 
-#include "viewer/dos/dos_text_filter.h"
+#include "viewer/core/dos_text_filter.h"
 #include "viewer/output/modem/counting_source.h"
 #include "viewer/output/modem/modem_line.h"
 

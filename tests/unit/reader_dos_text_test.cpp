@@ -6,8 +6,8 @@
 
 #include "tests/unit/reader_support.h"
 #include "tests/unit/viewer_temp_dir.h"
-#include "viewer/dos/dos_text_filter.h"
-#include "viewer/script/file_source.h"
+#include "viewer/core/dos_text_filter.h"
+#include "viewer/core/file_source.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "tests/unit/viewer_temp_dir.h"
 #include "viewer/app/thumbnail_run.h"
-#include "viewer/extended/extended_dispatch.h"
-#include "viewer/script/byte_source.h"
+#include "viewer/core/byte_source.h"
+#include "viewer/script/extended_dispatch.h"
 #include "viewer/script/session.h"
 
 namespace {

@@ -44,12 +44,12 @@ TEST(FileLoopHooks, EachFileStartsThePromptIsToldAndTheClockFollowsTheReader) {
   TempDir dir;
   dir.write("A.RIP", "!|c0F|L00001010\r\n!|c01\r\n");  // carriage returns never reach the reader
   dir.write("B.RIP", "");
-  scenova::Session session(".");
+  scenova::Renderer renderer;
   scenova::ModemClock clock;
   RecordingOutput output({0, 83, 'n', ' '}, clock);
   const std::vector<std::string> masks{dir.dir() + "*.RIP"};
   std::ostringstream errors;
-  EXPECT_EQ(scenova::viewMatchingFiles(session, masks, output, output, errors, &clock).fileCount, 2);
+  EXPECT_EQ(scenova::viewMatchingFiles(renderer, masks, output, output, errors, &clock).fileCount, 2);
   EXPECT_EQ(errors.str(), "");
   EXPECT_EQ(output.calls,
             (std::vector<std::string>{"start A.RIP " + dir.file("A.RIP"), "drawn A.RIP at 22", "wait", "wait", "prompt",

@@ -23,12 +23,12 @@ class ScriptedDisplay final : public scenova::FrameSink, public scenova::KeySour
   // The program's run over the masks, in a session of its own.
   int16_t view(const std::string& mask) { return viewAll({mask}).fileCount; }
   scenova::RunSummary viewAll(const std::vector<std::string>& masks) {
-    return scenova::viewMatchingFiles(session_, masks, *this, *this, errors);
+    return scenova::viewMatchingFiles(renderer_, masks, *this, *this, errors);
   }
 
   void scriptDrawn(const scenova::FrameView& /*frame*/, std::string_view name) override {
     drawn.emplace_back(name);
-    states.push_back(session_.device().state());
+    states.push_back(renderer_.device().state());
     if (onDrawn) onDrawn(std::string(name));
   }
   int readKey() override {
@@ -47,7 +47,7 @@ class ScriptedDisplay final : public scenova::FrameSink, public scenova::KeySour
   size_t keysLeft() const { return keys_.size(); }
 
  private:
-  scenova::Session session_{"."};
+  scenova::Renderer renderer_;
   std::deque<int> keys_;
 };
 
@@ -211,10 +211,10 @@ TEST(FileLoop, AStopAskedWhileDrawingEndsTheDrawingAndTheRun) {
   dir.write("A.RIP", longScript);
   dir.write("B.RIP", longScript);
   StoppingDisplay display(5);
-  scenova::Session session(".");
+  scenova::Renderer renderer;
   std::ostringstream errors;
   const std::vector<std::string> masks{dir.dir() + "*.RIP"};
-  const scenova::RunSummary summary = scenova::viewMatchingFiles(session, masks, display, display, errors);
+  const scenova::RunSummary summary = scenova::viewMatchingFiles(renderer, masks, display, display, errors);
   EXPECT_EQ(summary.fileCount, 1);  // the file being drawn counts
   EXPECT_EQ(display.commands, 5);   // no command after the stop
   EXPECT_EQ(display.scripts, 0);    // nor the status line and its wait

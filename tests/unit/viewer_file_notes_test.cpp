@@ -9,7 +9,6 @@
 #include "tests/unit/viewer_temp_dir.h"
 #include "viewer/app/ansi_art_watch.h"
 #include "viewer/app/file_loop.h"
-#include "viewer/extended/extended_dispatch.h"
 #include "viewer/output/frame_sink.h"
 
 namespace {
@@ -73,11 +72,11 @@ struct Notes {
 };
 
 Notes run(const TempDir& dir, scenova::FileNotes notes) {
-  scenova::Session session(".", scenova::reportingDispatch());
+  scenova::Renderer renderer;
   NoWait output;
   std::ostringstream errors;
   const std::vector<std::string> masks{dir.dir() + "*.*"};
-  const scenova::RunSummary summary = scenova::viewMatchingFiles(session, masks, output, output, errors, nullptr, notes);
+  const scenova::RunSummary summary = scenova::viewMatchingFiles(renderer, masks, output, output, errors, nullptr, notes);
   return {summary, errors.str()};
 }
 

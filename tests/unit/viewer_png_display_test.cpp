@@ -14,12 +14,13 @@ namespace {
 using testing_support::TempDir;
 
 int16_t viewAsPng(const std::string& mask, scenova::PngOutput& output) {
-  scenova::Session session(".");
+  scenova::Renderer renderer;
   scenova::NoWaitKeys keys;
   std::ostringstream errors;
   const std::vector<std::string> masks{mask};
-  output.planNames(scenova::matchedNames(masks));
-  return scenova::viewMatchingFiles(session, masks, output, keys, errors).fileCount;
+  const scenova::FoundFiles found = scenova::findFiles(masks);
+  output.planNames(scenova::foundNames(found));
+  return scenova::viewMatchingFiles(renderer, found, output, keys, errors).fileCount;
 }
 
 TEST(PngDisplay, NamesLoseTheirExtension) {

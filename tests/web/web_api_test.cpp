@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "viewer/dos/dos_text_filter.h"
-#include "viewer/extended/extended_dispatch.h"
+#include "viewer/core/dos_text_filter.h"
+#include "viewer/script/extended_dispatch.h"
 #include "viewer/script/session.h"
 #include "web/wasm_api.h"
 

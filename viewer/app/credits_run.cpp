@@ -7,7 +7,6 @@
 #include <cerrno>
 
 #include "viewer/app/run_messages.h"
-#include "viewer/dos/dos_search.h"
 #include "viewer/output/sauce/sauce_record.h"
 #include "viewer/output/terminal_safe.h"
 
@@ -34,25 +33,23 @@ std::optional<SauceRecord> safeRecord(std::optional<SauceRecord> record) {
 
 }  // namespace
 
-RunSummary printCredits(std::span<const std::string> masks, std::ostream& out, std::ostream& errors) {
+RunSummary printCredits(const FoundFiles& found, std::ostream& out, std::ostream& errors) {
   RunSummary summary;
-  for (const std::string& mask : masks) {
-    DosSearch search;
-    const bool any = search.findFirst(mask);
-    reportLeftOut(errors, search);
-    if (!any) {
-      summary.unmatchedMasks.push_back(mask);
-      reportNoMatch(errors, mask);
+  for (const MaskMatches& matches : found) {
+    reportLeftOut(errors, matches.directory, matches.leftOut);
+    if (matches.files.empty()) {
+      summary.unmatchedMasks.push_back(matches.mask);
+      reportNoMatch(errors, matches.mask);
     }
-    for (bool found = any; found; found = search.findNext()) {
+    for (const FoundFile& file : matches.files) {
       summary.fileCount = static_cast<int16_t>(static_cast<uint16_t>(summary.fileCount) + 1u);
-      const std::string path = search.directory() + search.foundName();
+      const std::string path = matches.directory + file.name;
       if (const int error = openError(path); error != 0) {
         ++summary.unopened;
         reportCannotOpen(errors, path, error);
         continue;
       }
-      out << sauceInfo(terminalSafe(search.foundName()), safeRecord(readSauce(path)));
+      out << sauceInfo(terminalSafe(file.name), safeRecord(readSauce(path)));
     }
   }
   return summary;

@@ -9,9 +9,9 @@
 
 namespace scenova {
 
-// The masks in the order given, the file loop's search and its messages on errors (a mask that
+// The run's found files, mask by mask, with the file loop's messages on errors (a mask that
 // matches nothing, a file that cannot be opened, the case twins left out). The summary counts as
 // the file loop counts: every match.
-RunSummary printCredits(std::span<const std::string> masks, std::ostream& out, std::ostream& errors);
+RunSummary printCredits(const FoundFiles& found, std::ostream& out, std::ostream& errors);
 
 }  // namespace scenova

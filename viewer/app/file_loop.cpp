@@ -1,21 +1,16 @@
 // The file step and the keys.
 #include "viewer/app/file_loop.h"
 
-#include <sys/stat.h>
-
 #include <string>
 
 #include "viewer/app/ansi_art_watch.h"
 #include "viewer/app/keys.h"
 #include "viewer/app/run_messages.h"
 #include "viewer/app/status_line.h"
+#include "viewer/core/dos_text_filter.h"
+#include "viewer/core/file_source.h"
 #include "viewer/dos/dos_delete.h"
-#include "viewer/dos/dos_search.h"
-#include "viewer/dos/dos_text_filter.h"
-#include "viewer/extended/mouse_response.h"
-#include "viewer/extended/text_variables.h"
 #include "viewer/output/terminal_safe.h"
-#include "viewer/script/file_source.h"
 
 namespace scenova {
 
@@ -24,7 +19,7 @@ namespace {
 enum class Next { kGoOn, kStop };
 
 struct Loop {
-  Session& session;
+  Renderer& renderer;
   FrameSink& frames;
   KeySource& keys;
   std::ostream& errors;
@@ -34,7 +29,7 @@ struct Loop {
 
   // The screen is shown as it stands, then one key is read.
   int readKey() {
-    frames.waitingForKey(session.frame());
+    frames.waitingForKey(renderer.frame());
     return keys.readKey();
   }
 };
@@ -43,7 +38,7 @@ struct Loop {
 // every other key keep the file, so that no key pressed to get away loses it. A whole extended key
 // is read, so that its scan code does not answer the next wait.
 Next confirmDelete(Loop& loop, const std::string& path) {
-  drawDeletePrompt(loop.session.device());
+  drawDeletePrompt(loop.renderer.device());
   loop.frames.deletePromptDrawn();
   const int answer = loop.readKey();
   if (answer == kKeysClosed) return Next::kStop;  // a closed window leaves, deleting nothing
@@ -54,14 +49,15 @@ Next confirmDelete(Loop& loop, const std::string& path) {
 
 // A key, after answering any mouse presses and releases before it (the extended mode's regions).
 int readKeyAnsweringMouse(Loop& loop) {
-  MouseAnswer mouse;
+  ModeState* mode = loop.renderer.mode();
   for (;;) {  // each turn takes one event from the user
     const int key = loop.readKey();
     const MousePoint at = loop.keys.mousePoint();
     if (key == kMousePressed) {
-      mouse.press(loop.session.device(), loop.session.context().extended, at.x, at.y);
+      if (mode != nullptr) mode->mousePressed(loop.renderer.device(), at.x, at.y);
     } else if (key == kMouseReleased) {
-      if (const std::string* text = mouse.release(loop.session.device())) drawClickText(loop.session.device(), *text);
+      const std::string* text = mode != nullptr ? mode->mouseReleased(loop.renderer.device()) : nullptr;
+      if (text != nullptr) drawClickText(loop.renderer.device(), *text);
     } else {
       return key;
     }
@@ -78,32 +74,23 @@ Next answerKey(Loop& loop, const std::string& path) {
   return confirmDelete(loop, path);
 }
 
-// $DATE$ and $TIME$ of the extended mode: the file's modification time.
-void stampFile(ExtendedState& extended, const std::string& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) == 0)
-    setFileStamp(extended, info.st_mtime);
-  else
-    extended.fileDate.clear(), extended.fileTime.clear();
-}
-
 // The notes of a file drawn to its end: counted for the closing line, and lines of its own when asked.
 void noteFile(Loop& loop, std::string_view name, const AnsiArtWatch& watch) {
   ++loop.summary.drawn;
-  ExtendedUsage& usage = loop.session.context().extended.usage;
-  if (usage.count() > 0) {
+  ModeState* mode = loop.renderer.mode();
+  const std::string note = mode != nullptr ? mode->takeFileNote(terminalSafe(name)) : std::string();
+  if (!note.empty()) {
     ++loop.summary.usingExtended;
-    if (loop.notes.usingExtended) loop.errors << usage.report(terminalSafe(name)) << '\n';
+    if (loop.notes.usingExtended) loop.errors << note << '\n';
   }
-  usage.reset();
   if (loop.notes.ansiArt && watch.looksLikeAnsiArt()) reportAnsiArt(loop.errors, name);
 }
 
-Next showFile(Loop& loop, const DosSearch& search) {
+Next showFile(Loop& loop, const std::string& directory, const FoundFile& found) {
   // The count comes first: a file that cannot be opened counts too. Wraps at 16 bits like DOS's.
   int16_t& count = loop.summary.fileCount;
   count = static_cast<int16_t>(static_cast<uint16_t>(count) + 1u);
-  const std::string path = search.directory() + search.foundName();
+  const std::string path = directory + found.name;
   FileSource file;
   if (!file.open(path)) {
     ++loop.summary.unopened;
@@ -111,58 +98,49 @@ Next showFile(Loop& loop, const DosSearch& search) {
     return Next::kGoOn;
   }
   DosTextFilter text(file);
-  ExtendedState& extended = loop.session.context().extended;
-  stampFile(extended, path);
+  ModeState* mode = loop.renderer.mode();
+  if (mode != nullptr) mode->fileOpened(path);
   AnsiArtWatch watch(text);
-  CountingSource counted(watch);
-  if (loop.clock != nullptr) loop.clock->follow(&counted);
-  loop.frames.fileStarted(search.foundName(), path);
-  loop.session.drawFile(counted, loop.frames);
-  if (loop.frames.stopRequested()) {  // Esc or a closed window while drawing
-    extended.usage.reset();
+  loop.frames.fileStarted(found.name, path);
+  loop.renderer.renderText(watch, &loop.frames, loop.clock);  // the clock follows the reader
+  // Esc or a closed window while drawing: a file cut short has no notes.
+  if (loop.frames.stopRequested()) {
+    if (mode != nullptr) mode->takeFileNote({});
     if (loop.clock != nullptr) loop.clock->follow(nullptr);
     return Next::kStop;
   }
-  noteFile(loop, search.foundName(), watch);
-  loop.frames.scriptDrawn(loop.session.frame(), search.foundName());
-  drawStatusLine(loop.session.device(), search.foundName(), search.fileSize());
+  noteFile(loop, found.name, watch);
+  loop.frames.scriptDrawn(loop.renderer.frame(), found.name);
+  drawStatusLine(loop.renderer.device(), found.name, found.size);
   if (loop.clock != nullptr) loop.clock->follow(nullptr);  // between files it follows nothing
   file.close();                                            // closed while waiting, so that it can be deleted
   return answerKey(loop, path);
 }
 
-Next viewMask(Loop& loop, const std::string& mask) {
-  DosSearch search;
-  bool found = search.findFirst(mask);
-  reportLeftOut(loop.errors, search);
-  if (!found) {
-    loop.summary.unmatchedMasks.push_back(mask);
-    reportNoMatch(loop.errors, mask);
+Next viewMask(Loop& loop, const MaskMatches& matches) {
+  reportLeftOut(loop.errors, matches.directory, matches.leftOut);
+  if (matches.files.empty()) {
+    loop.summary.unmatchedMasks.push_back(matches.mask);
+    reportNoMatch(loop.errors, matches.mask);
   }
-  while (found) {
-    if (showFile(loop, search) == Next::kStop) return Next::kStop;
-    found = search.findNext();
-  }
+  for (const FoundFile& file : matches.files)
+    if (showFile(loop, matches.directory, file) == Next::kStop) return Next::kStop;
   return Next::kGoOn;
 }
 
 }  // namespace
 
-RunSummary viewMatchingFiles(Session& session, std::span<const std::string> masks, FrameSink& frames, KeySource& keys,
+RunSummary viewMatchingFiles(Renderer& renderer, const FoundFiles& found, FrameSink& frames, KeySource& keys,
                              std::ostream& errors, ModemClock* clock, FileNotes notes) {
-  Loop loop{session, frames, keys, errors, clock, notes, {}};
-  for (const std::string& mask : masks)
-    if (viewMask(loop, mask) == Next::kStop) break;
+  Loop loop{renderer, frames, keys, errors, clock, notes, {}};
+  for (const MaskMatches& matches : found)
+    if (viewMask(loop, matches) == Next::kStop) break;
   return loop.summary;
 }
 
-std::vector<std::string> matchedNames(std::span<const std::string> masks) {
-  std::vector<std::string> names;
-  for (const std::string& mask : masks) {
-    DosSearch search;
-    for (bool found = search.findFirst(mask); found; found = search.findNext()) names.push_back(search.foundName());
-  }
-  return names;
+RunSummary viewMatchingFiles(Renderer& renderer, std::span<const std::string> masks, FrameSink& frames, KeySource& keys,
+                             std::ostream& errors, ModemClock* clock, FileNotes notes) {
+  return viewMatchingFiles(renderer, findFiles(masks), frames, keys, errors, clock, notes);
 }
 
 }  // namespace scenova

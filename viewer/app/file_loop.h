@@ -1,5 +1,5 @@
-// The viewer's run over the masks: show each matching file in turn through the session, answer
-// the keys. The caller starts and ends the session and prints the summary line.
+// The viewer's run over the masks: show each matching file in turn through the renderer, answer
+// the keys. The caller makes the renderer and prints the summary line.
 #pragma once
 
 #include <cstdint>
@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "viewer/app/found_files.h"
 #include "viewer/output/frame_sink.h"
 #include "viewer/output/key_source.h"
 #include "viewer/output/modem/counting_source.h"
-#include "viewer/script/session.h"
+#include "viewer/render/render.h"
 
 namespace scenova {
 
@@ -34,15 +35,15 @@ struct FileNotes {
   bool usingExtended = false;  // a line for each file with commands only the extended mode draws (--verbose)
 };
 
-// The masks are taken in the order given, each one's matches in the search's order; Esc ends the
+// The masks are taken in the order given, each one's files in the search's order; Esc ends the
 // whole run. A file that cannot be opened, a mask that matches nothing and the case twins a search
 // left out get a line on errors; so do the files the notes ask for. Files with commands only the
-// extended mode draws are counted when the session's table counts those commands.
+// extended mode draws are counted when the renderer's mode counts them (the default mode).
 // A clock, when given, follows the bytes of each file as the reader takes them (--baud, --gif).
-RunSummary viewMatchingFiles(Session& session, std::span<const std::string> masks, FrameSink& frames, KeySource& keys,
+RunSummary viewMatchingFiles(Renderer& renderer, const FoundFiles& found, FrameSink& frames, KeySource& keys,
                              std::ostream& errors, ModemClock* clock = nullptr, FileNotes notes = {});
-
-// The found names of every match of the masks, in the run's order (searched ahead of the run).
-std::vector<std::string> matchedNames(std::span<const std::string> masks);
+// The same over the masks, searched first.
+RunSummary viewMatchingFiles(Renderer& renderer, std::span<const std::string> masks, FrameSink& frames, KeySource& keys,
+                             std::ostream& errors, ModemClock* clock = nullptr, FileNotes notes = {});
 
 }  // namespace scenova

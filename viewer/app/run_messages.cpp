@@ -15,9 +15,9 @@ void reportCannotOpen(std::ostream& errors, std::string_view path, int error) {
   errors << "scenova: cannot open " << terminalSafe(path) << ": " << std::strerror(error) << '\n';
 }
 
-void reportLeftOut(std::ostream& errors, const DosSearch& search) {
-  for (const DosSearch::LeftOut& twin : search.leftOut())
-    errors << "scenova: left out " << terminalSafe(search.directory() + twin.name) << ": the same name on DOS as "
+void reportLeftOut(std::ostream& errors, const std::string& directory, std::span<const DosSearch::LeftOut> leftOut) {
+  for (const DosSearch::LeftOut& twin : leftOut)
+    errors << "scenova: left out " << terminalSafe(directory + twin.name) << ": the same name on DOS as "
            << terminalSafe(twin.keptName) << '\n';
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <ostream>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "viewer/dos/dos_search.h"
@@ -12,8 +14,8 @@ namespace scenova {
 void reportNoMatch(std::ostream& errors, std::string_view mask);
 // error: the errno of the failed open.
 void reportCannotOpen(std::ostream& errors, std::string_view path, int error);
-// The names the search left out, as case twins of names it kept.
-void reportLeftOut(std::ostream& errors, const DosSearch& search);
+// The names a mask's search left out, as case twins of names it kept.
+void reportLeftOut(std::ostream& errors, const std::string& directory, std::span<const DosSearch::LeftOut> leftOut);
 // The default mode's line for a file that looks like ANSI art.
 void reportAnsiArt(std::ostream& errors, std::string_view foundName);
 // The default mode's closing line: how many of the files drawn used commands that only --extended

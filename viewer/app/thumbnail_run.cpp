@@ -2,7 +2,6 @@
 #include "viewer/app/thumbnail_run.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,13 +11,11 @@
 #include <filesystem>
 #include <string_view>
 
-#include "viewer/dos/dos_text_filter.h"
-#include "viewer/extended/extended_dispatch.h"
-#include "viewer/extended/text_variables.h"
+#include "viewer/core/dos_text_filter.h"
+#include "viewer/core/file_source.h"
 #include "viewer/output/png/png_adapters.h"
 #include "viewer/output/scale/scaled_png_output.h"
-#include "viewer/script/file_source.h"
-#include "viewer/script/session.h"
+#include "viewer/render/render.h"
 
 namespace scenova {
 
@@ -59,11 +56,10 @@ std::optional<std::string> createTempBeside(const std::string& path, std::string
 }
 
 // The script drawn as the extended mode draws it; icons are looked for beside it.
-void drawScript(Session& session, FileSource& file, const std::string& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) == 0) setFileStamp(session.context().extended, info.st_mtime);
+void drawScript(Renderer& renderer, FileSource& file, const std::string& path) {
+  if (ModeState* mode = renderer.mode()) mode->fileOpened(path);
   DosTextFilter text(file);
-  session.drawFile(text);
+  renderer.renderText(text, nullptr);
 }
 
 }  // namespace
@@ -105,15 +101,15 @@ bool writeThumbnail(const ThumbnailRequest& request, std::string* error) {
   if (!file.open(request.input))
     return fail(error, "cannot open " + request.input + ": " + std::strerror(file.openError()));
   std::filesystem::path folder = std::filesystem::path(request.input).parent_path();
-  Session session(folder.empty() ? "." : folder, extendedDispatch());
-  drawScript(session, file, request.input);
-  const IndexPicture picture = scalePicture(session.frame().pixels, thumbnailSize(request.size));
+  Renderer renderer({.mode = RenderMode::kExtended, .iconFolder = folder.empty() ? "." : folder});
+  drawScript(renderer, file, request.input);
+  const IndexPicture picture = scalePicture(renderer.frame().pixels, thumbnailSize(request.size));
 
   const std::optional<std::string> temp = createTempBeside(request.output, error);
   if (!temp) return false;
   std::string why;
   PngEncoder encoder;
-  if (!writePngFile(encoder, *temp, paletteImageOf(picture, session.frame().rgb), &why)) {
+  if (!writePngFile(encoder, *temp, paletteImageOf(picture, renderer.frame().rgb), &why)) {
     std::remove(temp->c_str());
     return fail(error, "cannot write " + request.output + " (" + why + ")");
   }

@@ -1,7 +1,7 @@
 // Level-1 B (button style) and U (button).
 #pragma once
 
-#include "viewer/script/viewer_context.h"
+#include "viewer/core/viewer_context.h"
 
 namespace scenova {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "viewer/buttons/button_record.h"
-#include "viewer/script/viewer_context.h"
+#include "viewer/core/viewer_context.h"
 
 namespace scenova {
 

@@ -3,7 +3,7 @@
 
 #include <new>
 
-#include "viewer/commands/meganum.h"
+#include "viewer/core/meganum.h"
 #include "viewer/dos/dos_names.h"
 #include "viewer/dos/icon_names.h"
 

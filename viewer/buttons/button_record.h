@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "viewer/buttons/button_style.h"
+#include "viewer/core/button_style.h"
 
 namespace scenova {
 

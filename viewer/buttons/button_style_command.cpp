@@ -1,7 +1,7 @@
 // Level-1 B: sets every field of the button style, which then holds for the rest of the run.
 #include "viewer/buttons/button_commands.h"
 
-#include "viewer/commands/meganum.h"
+#include "viewer/core/meganum.h"
 
 namespace scenova {
 

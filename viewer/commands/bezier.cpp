@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "viewer/commands/meganum.h"
+#include "viewer/core/meganum.h"
 
 namespace scenova {
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
+#include "viewer/core/viewer_context.h"
 #include "viewer/graphics/graphics_device.h"
-#include "viewer/script/viewer_context.h"
 
 namespace scenova {
 

@@ -2,7 +2,7 @@
 // the library cannot report it and buttons must put it back.
 #include "viewer/commands/colour_commands.h"
 
-#include "viewer/commands/meganum.h"
+#include "viewer/core/meganum.h"
 
 namespace scenova {
 

@@ -1,7 +1,7 @@
 // Level-0 colours and modes: drawing colour, palette, one palette entry, write mode, clear screen.
 #pragma once
 
-#include "viewer/script/viewer_context.h"
+#include "viewer/core/viewer_context.h"
 
 namespace scenova {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <new>
 
-#include "viewer/commands/meganum.h"
+#include "viewer/core/meganum.h"
 
 namespace scenova {
 

@@ -1,7 +1,7 @@
 // Level-0 fills and polygons: flood fill, fill style, the user fill pattern, outlined and filled polygons.
 #pragma once
 
-#include "viewer/script/viewer_context.h"
+#include "viewer/core/viewer_context.h"
 
 namespace scenova {
 

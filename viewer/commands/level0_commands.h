@@ -1,7 +1,7 @@
 // The level-0 command table: lines, shapes, fills, text, colours, styles, palette and viewport.
 #pragma once
 
-#include "viewer/script/viewer_context.h"
+#include "viewer/core/viewer_context.h"
 
 namespace scenova {
 

@@ -1,7 +1,7 @@
 // Level-0 viewport and current position.
 #include "viewer/commands/position_commands.h"
 
-#include "viewer/commands/meganum.h"
+#include "viewer/core/meganum.h"
 
 namespace scenova {
 

@@ -1,7 +1,7 @@
 // Level-0 viewport and current position.
 #pragma once
 
-#include "viewer/script/viewer_context.h"
+#include "viewer/core/viewer_context.h"
 
 namespace scenova {
 

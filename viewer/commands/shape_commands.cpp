@@ -1,7 +1,7 @@
 // Level-0 lines and shapes. Each row takes an exact argument length; any other length is ignored.
 #include "viewer/commands/shape_commands.h"
 
-#include "viewer/commands/meganum.h"
+#include "viewer/core/meganum.h"
 
 namespace scenova {
 

@@ -1,7 +1,7 @@
 // Level-0 lines and shapes: line style, lines, rectangles, bars, circles, arcs, ellipses, pixels.
 #pragma once
 
-#include "viewer/script/viewer_context.h"
+#include "viewer/core/viewer_context.h"
 
 namespace scenova {
 

@@ -1,7 +1,7 @@
 // Level-0 text. The text handed to the library is the argument's bytes up to its NUL.
 #include "viewer/commands/text_commands.h"
 
-#include "viewer/commands/meganum.h"
+#include "viewer/core/meganum.h"
 
 namespace scenova {
 

@@ -1,7 +1,7 @@
 // Level-0 text: text at the current position, text at a point, and the text style.
 #pragma once
 
-#include "viewer/script/viewer_context.h"
+#include "viewer/core/viewer_context.h"
 
 namespace scenova {
 

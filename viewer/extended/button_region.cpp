@@ -3,8 +3,9 @@
 // its third text.
 #include "viewer/buttons/button_commands.h"
 #include "viewer/buttons/button_record.h"
-#include "viewer/commands/meganum.h"
+#include "viewer/core/meganum.h"
 #include "viewer/extended/extended_commands.h"
+#include "viewer/extended/extended_state.h"
 
 namespace scenova {
 
@@ -18,7 +19,7 @@ void commandButtonWithRegion(ViewerContext& ctx, const ScriptCommand& cmd) {
   commandButton(ctx, cmd);
   const ButtonStyle& style = ctx.buttonStyle;
   if (cmd.length < kButtonMinLength || (style.flags & kMouseButton) == 0) return;
-  if (ctx.extended.mouseRegions.size() >= ExtendedState::kMaxMouseRegions) return;
+  if (extendedOf(ctx).mouseRegions.size() >= ExtendedState::kMaxMouseRegions) return;
   const std::optional<ButtonRecord> button = parseButton(std::string_view(cmd.text, cmd.length), style, 0, 1);
   if (!button) return;
   MouseRegion region;
@@ -31,7 +32,7 @@ void commandButtonWithRegion(ViewerContext& ctx, const ScriptCommand& cmd) {
   region.invert = (style.flags & kInvertable) != 0;
   region.reset = (style.flags & kResetAfterClick) != 0;
   region.text = button->thirdText;
-  ctx.extended.mouseRegions.push_back(std::move(region));
+  extendedOf(ctx).mouseRegions.push_back(std::move(region));
 }
 
 }  // namespace scenova

@@ -1,7 +1,7 @@
 // Level-1 B as the later terminals read it: the default style, with width and height kept as
 // their whole MegaNums instead of wrapping above 127.
 #include "viewer/buttons/button_commands.h"
-#include "viewer/commands/meganum.h"
+#include "viewer/core/meganum.h"
 #include "viewer/extended/extended_commands.h"
 
 namespace scenova {

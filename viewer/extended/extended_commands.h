@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "viewer/script/viewer_context.h"
+#include "viewer/core/viewer_context.h"
 
 namespace scenova {
 
@@ -26,9 +26,6 @@ void commandMouseRegion(ViewerContext& ctx, const ScriptCommand& cmd);       // 
 void commandKillRegions(ViewerContext& ctx, const ScriptCommand& cmd);       // "K"
 void commandButtonStyleWhole(ViewerContext& ctx, const ScriptCommand& cmd);  // "B", sizes kept whole
 void commandButtonWithRegion(ViewerContext& ctx, const ScriptCommand& cmd);  // "U", a mouse button too
-
-// Each file starts as a terminal started its scene: drawing colour 15.
-void startFileAsTerminal(ViewerContext& ctx);
 
 // Plain text outside command groups, to the text window.
 void drawPlainText(ViewerContext& ctx, std::string_view run);

@@ -1,6 +1,8 @@
 // The extended table's additions. @ and T are the default's, with $DATE$ and $TIME$ expanded.
 #include "viewer/extended/extended_letters.h"
 
+#include <array>
+
 #include "viewer/extended/extended_commands.h"
 
 namespace scenova {
@@ -9,49 +11,51 @@ namespace {
 
 void commandNothing(ViewerContext&, const ScriptCommand&) {}  // # ends a scene; nothing to do
 
-CommandHandler level0(int letter) {
-  switch (letter) {
-    case 'l': return commandPolyline;
-    case '*': return commandResetWindows;
-    case 'w': return commandTextWindow;
-    case 'e': return commandEraseWindow;
-    case 'g': return commandGotoXY;
-    case 'H': return commandHome;
-    case '>': return commandEraseEol;
-    case '#': return commandNothing;
-    case '@': return commandTextAtExpanded;
-    case 'T': return commandTextExpanded;
-    default: return nullptr;
-  }
-}
+struct ExtendedLetter {
+  uint32_t level;
+  int letter;
+  CommandHandler handler;
+  bool drawnOnlyHere;  // the default mode leaves out something this letter draws
+};
 
-CommandHandler level1(int letter) {
-  switch (letter) {
-    case 'T': return commandTextBlock;
-    case 't': return commandTextBlockLine;
-    case 'E': return commandTextBlockEnd;
-    case 'M': return commandMouseRegion;
-    case 'K': return commandKillRegions;
-    case 'B': return commandButtonStyleWhole;
-    case 'U': return commandButtonWithRegion;
-    default: return nullptr;
-  }
+// The one list of the letters: #, M and K draw nothing in either mode; @, T, B and U are the
+// default's letters, drawn there too.
+constexpr std::array<ExtendedLetter, 17> kLetters{{
+    {0, 'l', commandPolyline, true},
+    {0, '*', commandResetWindows, true},
+    {0, 'w', commandTextWindow, true},
+    {0, 'e', commandEraseWindow, true},
+    {0, 'g', commandGotoXY, true},
+    {0, 'H', commandHome, true},
+    {0, '>', commandEraseEol, true},
+    {0, '#', commandNothing, false},
+    {0, '@', commandTextAtExpanded, false},
+    {0, 'T', commandTextExpanded, false},
+    {1, 'T', commandTextBlock, true},
+    {1, 't', commandTextBlockLine, true},
+    {1, 'E', commandTextBlockEnd, true},
+    {1, 'M', commandMouseRegion, false},
+    {1, 'K', commandKillRegions, false},
+    {1, 'B', commandButtonStyleWhole, false},
+    {1, 'U', commandButtonWithRegion, false},
+}};
+
+const ExtendedLetter* find(uint32_t level, int letter) {
+  for (const ExtendedLetter& entry : kLetters)
+    if (entry.level == level && entry.letter == letter) return &entry;
+  return nullptr;
 }
 
 }  // namespace
 
 CommandHandler extendedHandler(uint32_t level, int letter) {
-  if (level == 0) return level0(letter);
-  if (level == 1) return level1(letter);
-  return nullptr;
+  const ExtendedLetter* entry = find(level, letter);
+  return entry != nullptr ? entry->handler : nullptr;
 }
 
 bool drawnOnlyWhenExtended(uint32_t level, int letter) {
-  if (level == 0)
-    return letter == 'l' || letter == '*' || letter == 'w' || letter == 'e' || letter == 'g' || letter == 'H' ||
-           letter == '>';
-  if (level == 1) return letter == 'T' || letter == 't' || letter == 'E';
-  return false;
+  const ExtendedLetter* entry = find(level, letter);
+  return entry != nullptr && entry->drawnOnlyHere;
 }
 
 }  // namespace scenova

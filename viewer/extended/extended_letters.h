@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "viewer/script/viewer_context.h"
+#include "viewer/core/viewer_context.h"
 
 namespace scenova {
 

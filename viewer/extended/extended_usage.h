@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "viewer/script/script_command.h"
+#include "viewer/core/script_command.h"
 
 namespace scenova {
 

@@ -1,6 +1,7 @@
 // Level-1 M and K: mouse regions are kept as data; nothing is drawn for them.
-#include "viewer/commands/meganum.h"
+#include "viewer/core/meganum.h"
 #include "viewer/extended/extended_commands.h"
+#include "viewer/extended/extended_state.h"
 
 namespace scenova {
 
@@ -10,7 +11,7 @@ constexpr uint16_t kTextOffset = 17;  // number, four corners, two flags, five r
 
 void commandMouseRegion(ViewerContext& ctx, const ScriptCommand& cmd) {
   if (cmd.length < kTextOffset) return;
-  std::vector<MouseRegion>& regions = ctx.extended.mouseRegions;
+  std::vector<MouseRegion>& regions = extendedOf(ctx).mouseRegions;
   if (regions.size() >= ExtendedState::kMaxMouseRegions) return;
   const char* t = cmd.text;
   MouseRegion region;
@@ -25,6 +26,6 @@ void commandMouseRegion(ViewerContext& ctx, const ScriptCommand& cmd) {
   regions.push_back(std::move(region));
 }
 
-void commandKillRegions(ViewerContext& ctx, const ScriptCommand&) { ctx.extended.mouseRegions.clear(); }
+void commandKillRegions(ViewerContext& ctx, const ScriptCommand&) { extendedOf(ctx).mouseRegions.clear(); }
 
 }  // namespace scenova

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "viewer/extended/cell_painter.h"
+#include "viewer/extended/extended_state.h"
 
 namespace scenova {
 

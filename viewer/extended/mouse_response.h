@@ -3,11 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
-#include "viewer/extended/extended_state.h"
 #include "viewer/graphics/graphics_device.h"
 
 namespace scenova {
+
+struct ExtendedState;
+struct MouseRegion;
 
 // The region under screen point (x, y): the first defined that holds it, or nullptr.
 const MouseRegion* regionAt(const ExtendedState& state, int16_t x, int16_t y);

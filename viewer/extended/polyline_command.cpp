@@ -3,7 +3,7 @@
 #include <memory>
 #include <new>
 
-#include "viewer/commands/meganum.h"
+#include "viewer/core/meganum.h"
 #include "viewer/extended/extended_commands.h"
 
 namespace scenova {

@@ -1,5 +1,6 @@
 // Level-0 *: the screen back to how a terminal starts a scene, and the colour each file starts in.
 #include "viewer/extended/extended_commands.h"
+#include "viewer/extended/extended_state.h"
 #include "viewer/extended/text_window_ops.h"
 
 namespace scenova {
@@ -22,13 +23,9 @@ void commandResetWindows(ViewerContext& ctx, const ScriptCommand&) {
   ctx.scriptWriteMode = 0;
   dev.moveto(0, 0);
   ctx.clipboard.release();
-  resetTextWindow(ctx.extended.textWindow);
-  ctx.extended.textBlock = TextBlock{};
-  ctx.extended.mouseRegions.clear();
+  resetTextWindow(extendedOf(ctx).textWindow);
+  extendedOf(ctx).textBlock = TextBlock{};
+  extendedOf(ctx).mouseRegions.clear();
 }
-
-// The terminal's screen starts in the library's colour 15, which * then keeps: the references draw
-// in 15 after a * that opens the file (CAPITOL, POSTRIP), where the per-file reset leaves 0.
-void startFileAsTerminal(ViewerContext& ctx) { ctx.device.setcolor(15); }
 
 }  // namespace scenova

@@ -4,8 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "viewer/commands/meganum.h"
+#include "viewer/core/meganum.h"
 #include "viewer/extended/extended_commands.h"
+#include "viewer/extended/extended_state.h"
 #include "viewer/extended/text_variables.h"
 
 namespace scenova {
@@ -52,7 +53,7 @@ void drawLine(bgi::GraphicsDevice& dev, const TextBlock& block, const std::vecto
 
 void commandTextBlock(ViewerContext& ctx, const ScriptCommand& cmd) {
   if (cmd.length < 8) return;
-  TextBlock& block = ctx.extended.textBlock;
+  TextBlock& block = extendedOf(ctx).textBlock;
   block.open = true;
   block.left = megaNumAt(cmd.text, 0);
   block.top = megaNumAt(cmd.text, 2);
@@ -64,11 +65,11 @@ void commandTextBlock(ViewerContext& ctx, const ScriptCommand& cmd) {
 // Words go on the line while they fit; a word wider than the block stands alone. The last line
 // of a justified paragraph stays flush left.
 void commandTextBlockLine(ViewerContext& ctx, const ScriptCommand& cmd) {
-  TextBlock& block = ctx.extended.textBlock;
+  TextBlock& block = extendedOf(ctx).textBlock;
   if (!block.open || cmd.length < 1) return;
   bgi::GraphicsDevice& dev = ctx.device;
   const bool justify = oneCharFieldAt(cmd.text, 0) == 1;
-  const std::string text = expandTextVariables(std::string_view(cmd.text + 1, cmd.length - 1u), ctx.extended);
+  const std::string text = expandTextVariables(std::string_view(cmd.text + 1, cmd.length - 1u), extendedOf(ctx));
   const std::vector<std::string_view> words = splitWords(text);
   const int width = block.right - block.left + 1;
   const int16_t lineHeight = dev.textheight("M");
@@ -88,6 +89,6 @@ void commandTextBlockLine(ViewerContext& ctx, const ScriptCommand& cmd) {
   }
 }
 
-void commandTextBlockEnd(ViewerContext& ctx, const ScriptCommand&) { ctx.extended.textBlock.open = false; }
+void commandTextBlockEnd(ViewerContext& ctx, const ScriptCommand&) { extendedOf(ctx).textBlock.open = false; }
 
 }  // namespace scenova

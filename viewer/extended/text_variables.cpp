@@ -6,6 +6,7 @@
 
 #include "viewer/commands/text_commands.h"
 #include "viewer/extended/extended_commands.h"
+#include "viewer/extended/extended_state.h"
 
 namespace scenova {
 
@@ -17,7 +18,7 @@ constexpr std::string_view kTime = "$TIME$";
 // The command again with its text expanded; the original when nothing changed.
 void drawExpanded(ViewerContext& ctx, const ScriptCommand& cmd, CommandHandler handler) {
   const std::string_view original(cmd.text, strnlen(cmd.text, cmd.length));
-  const std::string expanded = expandTextVariables(original, ctx.extended);
+  const std::string expanded = expandTextVariables(original, extendedOf(ctx));
   if (expanded == original || expanded.size() >= kArgumentBufferSize) {
     handler(ctx, cmd);
     return;

@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "viewer/commands/meganum.h"
+#include "viewer/core/meganum.h"
 #include "viewer/images/icon_file.h"
 
 namespace scenova {

@@ -1,7 +1,7 @@
 // Level-1 C (capture), P (paste) and I (icon).
 #pragma once
 
-#include "viewer/script/viewer_context.h"
+#include "viewer/core/viewer_context.h"
 
 namespace scenova {
 

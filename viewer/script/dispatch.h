@@ -3,9 +3,10 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string_view>
 
-#include "viewer/script/viewer_context.h"
+#include "viewer/core/viewer_context.h"
 
 namespace scenova {
 
@@ -17,8 +18,8 @@ struct DispatchTable {
   // what hears of a command no handler took (none: nobody).
   void (*plainText)(ViewerContext&, std::string_view run) = nullptr;
   CommandHandler unhandled = nullptr;
-  // The extended mode's own start of each file, after the per-file reset (none: nothing).
-  void (*fileStart)(ViewerContext&) = nullptr;
+  // Makes the mode's own state for the context (none: the default mode keeps none).
+  std::unique_ptr<ModeState> (*makeState)() = nullptr;
   bool bangEndsCommands = false;  // the reader's rule for "!" inside a command (see CommandSink)
 
   CommandHandler handlerFor(const ScriptCommand& cmd) const {

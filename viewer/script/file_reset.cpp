@@ -1,4 +1,4 @@
-// The per-file reset, in the order the original program made its calls.
+// The per-file reset, in the order the original program made its calls, then the mode's own start.
 #include "viewer/script/file_reset.h"
 
 namespace scenova {
@@ -14,7 +14,7 @@ void resetForFile(ViewerContext& ctx, const bgi::palettetype& startPalette) {
   device.setwritemode(bgi::COPY_PUT);
   ctx.scriptWriteMode = 0;
   device.setallpalette(&startPalette);
-  ctx.extended.resetForFile();
+  if (ctx.mode) ctx.mode->startFile(ctx);
 }
 
 }  // namespace scenova

@@ -2,7 +2,7 @@
 // style and the viewport alone.
 #pragma once
 
-#include "viewer/script/viewer_context.h"
+#include "viewer/core/viewer_context.h"
 
 namespace scenova {
 

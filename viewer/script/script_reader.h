@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "viewer/script/byte_source.h"
-#include "viewer/script/script_command.h"
+#include "viewer/core/byte_source.h"
+#include "viewer/core/script_command.h"
 
 namespace scenova {
 

@@ -35,6 +35,10 @@ class DrawingSink final : public CommandSink {
   bool stopped_ = false;
 };
 
+std::unique_ptr<ModeState> makeModeState(const DispatchTable& dispatch) {
+  return dispatch.makeState != nullptr ? dispatch.makeState() : nullptr;
+}
+
 void startGraphics(bgi::BgiDevice& device) {
   int16_t driver = bgi::kEgaDriver;
   int16_t mode = bgi::kEgaHiMode;
@@ -48,7 +52,8 @@ Session::Session(std::filesystem::path iconFolder, const DispatchTable& dispatch
       ctx_(*device_, std::move(iconFolder)),
       dispatch_(dispatch),
       arguments_(std::make_unique<ArgumentBuffer>()) {  // zero-filled
-  device_->registerfarbgidriver(nullptr);               // the driver is part of the device
+  ctx_.mode = makeModeState(dispatch_);
+  device_->registerfarbgidriver(nullptr);  // the driver is part of the device
   bgi::registerBuiltinFonts(*device_);
   startGraphics(*device_);
   device_->getpalette(&startPalette_);
@@ -61,14 +66,12 @@ Session::~Session() {
 
 void Session::drawFile(ByteSource& source, FrameSink& sink) {
   resetForFile(ctx_, startPalette_);
-  if (dispatch_.fileStart != nullptr) dispatch_.fileStart(ctx_);
   drawCommands(source, &sink);
   ctx_.clipboard.release();
 }
 
 void Session::drawFile(ByteSource& source) {
   resetForFile(ctx_, startPalette_);
-  if (dispatch_.fileStart != nullptr) dispatch_.fileStart(ctx_);
   drawCommands(source);
   ctx_.clipboard.release();
 }
@@ -85,7 +88,7 @@ void Session::restart() {
   ctx_.buttonStyle = {};
   ctx_.clipboard.release();
   ctx_.snapshot = {};
-  ctx_.extended = ExtendedState{};
+  ctx_.mode = makeModeState(dispatch_);
   arguments_->fill('\0');
 }
 

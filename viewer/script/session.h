@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <memory>
 
+#include "viewer/core/byte_source.h"
+#include "viewer/core/viewer_context.h"
 #include "viewer/graphics/bgi_device.h"
 #include "viewer/output/frame.h"
 #include "viewer/output/frame_sink.h"
-#include "viewer/script/byte_source.h"
 #include "viewer/script/dispatch.h"
 #include "viewer/script/script_reader.h"
-#include "viewer/script/viewer_context.h"
 
 namespace scenova {
 

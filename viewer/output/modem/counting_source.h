@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "viewer/script/byte_source.h"
+#include "viewer/core/byte_source.h"
 
 namespace scenova {
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "viewer/script/script_command.h"
+#include "viewer/core/script_command.h"
 
 namespace scenova {
 

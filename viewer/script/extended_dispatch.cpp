@@ -1,8 +1,9 @@
 // Both tables start from a copy of the default one.
-#include "viewer/extended/extended_dispatch.h"
+#include "viewer/script/extended_dispatch.h"
 
 #include "viewer/extended/extended_commands.h"
 #include "viewer/extended/extended_letters.h"
+#include "viewer/extended/extended_state.h"
 
 namespace scenova {
 
@@ -17,15 +18,16 @@ DispatchTable makeExtended() {
   }
   table.plainText = drawPlainText;
   table.bangEndsCommands = true;
-  table.fileStart = startFileAsTerminal;
+  table.makeState = [] { return std::unique_ptr<ModeState>(std::make_unique<ExtendedState>()); };
   return table;
 }
 
-void noteUnhandled(ViewerContext& ctx, const ScriptCommand& cmd) { ctx.extended.usage.note(cmd); }
+void noteUnhandled(ViewerContext& ctx, const ScriptCommand& cmd) { usageOf(ctx).usage.note(cmd); }
 
 DispatchTable makeReporting() {
   DispatchTable table = defaultDispatch();
   table.unhandled = noteUnhandled;
+  table.makeState = [] { return std::unique_ptr<ModeState>(std::make_unique<UsageState>()); };
   return table;
 }
 

@@ -4,13 +4,14 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 
-#include "viewer/buttons/button_style.h"
+#include "viewer/core/button_style.h"
+#include "viewer/core/clipboard_image.h"
+#include "viewer/core/mode_state.h"
+#include "viewer/core/script_command.h"
 #include "viewer/dos/folder_listings.h"
-#include "viewer/extended/extended_state.h"
 #include "viewer/graphics/graphics_device.h"
-#include "viewer/images/clipboard_image.h"
-#include "viewer/script/script_command.h"
 
 namespace scenova {
 
@@ -26,7 +27,7 @@ struct ViewerContext {
   ButtonStyle buttonStyle{};                 // last B of the run; never reset
   ClipboardImage clipboard;                  // released at the end of every file
   GraphicsStateSnapshot snapshot{};          // overwritten by every button
-  ExtendedState extended;                    // the extended mode's own; untouched in default mode
+  std::unique_ptr<ModeState> mode;           // the drawing mode's own state, made by the mode (none: the default)
 };
 
 // Every command handler has this shape.

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-#include "viewer/script/byte_source.h"
+#include "viewer/core/byte_source.h"
 
 namespace scenova {
 

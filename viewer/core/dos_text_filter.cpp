@@ -1,5 +1,5 @@
 // The DOS text rules, applied a block at a time.
-#include "viewer/dos/dos_text_filter.h"
+#include "viewer/core/dos_text_filter.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,12 +1,12 @@
 // A file's bytes exactly as they are stored, read a block at a time; the DOS text rules are a
-// filter of their own (dos/dos_text_filter.h).
+// filter of their own (core/dos_text_filter.h).
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 
-#include "viewer/script/byte_source.h"
+#include "viewer/core/byte_source.h"
 
 namespace scenova {
 

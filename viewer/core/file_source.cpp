@@ -1,5 +1,5 @@
 // Reading a file over a POSIX file descriptor, one block at a time.
-#include "viewer/script/file_source.h"
+#include "viewer/core/file_source.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,0 +1,3 @@
+// The floor above the handlers.
+#pragma once
+#include "viewer/commands/handler.h"
