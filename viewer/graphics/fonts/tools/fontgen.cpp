@@ -45,7 +45,8 @@ std::vector<uint8_t> readGzip(const std::string& path) {
 // (16-bit little-endian) up to 0xFFFF, with 0xFFFE introducing sequences we do not need.
 std::map<uint16_t, Bitmap> readPsf1(const std::vector<uint8_t>& psf) {
   if (psf.size() < 4 || psf[0] != 0x36 || psf[1] != 0x04) fail("not a PSF1 font");
-  const int mode = psf[2], height = psf[3];
+  const int mode = psf[2];
+  const std::size_t height = psf[3];
   if (height != 8 || (mode & 2) == 0) fail("need an 8-row font with a Unicode table");
   const std::size_t count = (mode & 1) ? 512 : 256;
   std::size_t pos = 4 + count * height;
@@ -61,7 +62,7 @@ std::map<uint16_t, Bitmap> readPsf1(const std::vector<uint8_t>& psf) {
       if (value == 0xFFFE) inSequence = true;
       if (inSequence) continue;
       Bitmap rows;
-      for (int r = 0; r < 8; ++r) rows[r] = psf[4 + glyph * height + r];
+      for (std::size_t r = 0; r < 8; ++r) rows[r] = psf[4 + glyph * height + r];
       byCodePoint.emplace(value, rows);
     }
   }
@@ -90,8 +91,10 @@ const Bitmap* findGlyph(const std::vector<Font>& fonts, int code, uint16_t codeP
 // or drawn.
 std::array<Bitmap, 256> cp437Bitmaps(const std::vector<Font>& fonts) {
   std::array<Bitmap, 256> out{};
-  for (int c = 0; c < 256; ++c)
-    if (const Bitmap* b = findGlyph(fonts, c, fontgen::kCp437ToUnicode[c])) out[c] = *b;
+  for (int c = 0; c < 256; ++c) {
+    const auto i = static_cast<std::size_t>(c);
+    if (const Bitmap* b = findGlyph(fonts, c, fontgen::kCp437ToUnicode[i])) out[i] = *b;
+  }
   out[0] = Bitmap{};  // NUL is blank, whatever the console font shows for U+0000
   for (const auto& sub : fontgen::kSubstitutes) {
     if (findGlyph(fonts, sub.cp437, fontgen::kCp437ToUnicode[sub.cp437])) continue;
@@ -201,7 +204,7 @@ std::vector<Glyph> readJhf(const std::string& path) {
     g.left = data[0] - 'R';
     g.right = data[1] - 'R';
     for (int k = 1; k < count; ++k) {
-      const char a = data[2 * k], b = data[2 * k + 1];
+      const char a = data[static_cast<std::size_t>(2 * k)], b = data[static_cast<std::size_t>(2 * k + 1)];
       if (a == ' ' && b == 'R') {
         g.points.insert(g.points.end(), {kPenUp, kPenUp});
       } else {
@@ -278,7 +281,7 @@ void writeBitmaps(std::ostream& out, const std::array<Bitmap, 256>& bitmaps) {
   out << "const std::array<std::array<uint8_t, 8>, 256> kBitmap8x8 = {{\n";
   for (const auto& rows : bitmaps) {
     out << "    {";
-    for (int r = 0; r < 8; ++r) out << (r ? ", " : "") << static_cast<int>(rows[r]);
+    for (std::size_t r = 0; r < 8; ++r) out << (r ? ", " : "") << static_cast<int>(rows[r]);
     out << "},\n";
   }
   out << "}};\n\n";
