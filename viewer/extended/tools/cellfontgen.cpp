@@ -65,13 +65,13 @@ std::map<uint16_t, Rows> readPsf1(const std::vector<uint8_t>& psf, int height) {
 // the middle of the taller cell.
 std::vector<Rows> cp437Faces(const std::map<uint16_t, Rows>& font, int height) {
   std::vector<Rows> out(256, Rows(static_cast<std::size_t>(height), 0));
-  for (int c = 1; c < 256; ++c) {
+  for (std::size_t c = 1; c < 256; ++c) {
     if (const auto it = font.find(fontgen::kCp437ToUnicode[c]); it != font.end()) out[c] = it->second;
   }
   for (const auto& sub : fontgen::kSubstitutes) {
     if (font.count(fontgen::kCp437ToUnicode[sub.cp437])) continue;
     Rows drawn(static_cast<std::size_t>(height), 0);
-    for (int r = 0; r < 8; ++r) drawn[static_cast<std::size_t>((height - 8) / 2 + r)] = sub.drawing[r];
+    for (std::size_t r = 0; r < 8; ++r) drawn[static_cast<std::size_t>((height - 8) / 2) + r] = sub.drawing[r];
     out[sub.cp437] = drawn;
     for (uint16_t alt : sub.alternatives) {
       if (alt == 0) break;
