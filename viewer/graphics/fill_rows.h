@@ -14,7 +14,8 @@
 namespace bgi {
 
 inline const std::array<uint8_t, 8>& currentFillPattern(const DeviceState& state) {
-  return state.fill.pattern == USER_FILL ? state.userFillPattern : kFillPatterns[static_cast<std::size_t>(state.fill.pattern)];
+  return state.fill.pattern == USER_FILL ? state.userFillPattern
+                                         : kFillPatterns[static_cast<std::size_t>(state.fill.pattern)];
 }
 
 class PatternRows {
