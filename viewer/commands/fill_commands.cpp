@@ -54,7 +54,8 @@ void commandFillStyle(ViewerContext& ctx, const ScriptCommand& cmd) {
 void commandFillPattern(ViewerContext& ctx, const ScriptCommand& cmd) {
   if (cmd.length != 18) return;
   for (int row = 0; row < 8; ++row) {
-    ctx.userFillPattern[static_cast<std::size_t>(row)] = static_cast<uint8_t>(megaNumAt(cmd.text, 2 * row));  // low 8 bits
+    ctx.userFillPattern[static_cast<std::size_t>(row)] =
+        static_cast<uint8_t>(megaNumAt(cmd.text, 2 * row));  // low 8 bits
   }
   ctx.device.setfillpattern(ctx.userFillPattern.data(), megaNumAt(cmd.text, 16));
 }
