@@ -36,7 +36,8 @@ IndexPicture scalePart(std::span<const uint8_t, kFrameWidth * kFrameHeight> scre
   part.height = area.height();
   part.pixels.resize(static_cast<size_t>(part.width) * static_cast<size_t>(part.height));
   std::vector<int> columns(static_cast<size_t>(part.width));
-  for (int x = 0; x < part.width; ++x) columns[static_cast<size_t>(x)] = sourceOf(area.left + x, size.width, kFrameWidth);
+  for (int x = 0; x < part.width; ++x)
+    columns[static_cast<size_t>(x)] = sourceOf(area.left + x, size.width, kFrameWidth);
   uint8_t* out = part.pixels.data();
   for (int y = 0; y < part.height; ++y) {
     const uint8_t* row = screen.data() + sourceOf(area.top + y, size.height, kFrameHeight) * kFrameWidth;
