@@ -42,7 +42,9 @@ constexpr int kBarColumn = 49;
 constexpr int kCaptionColumn = 52;
 
 // Where cell (row, column) keeps its character; its attribute follows.
-constexpr std::size_t cellAt(int row, int column) { return static_cast<std::size_t>(2 * (row * kLogoColumns + column)); }
+constexpr std::size_t cellAt(int row, int column) {
+  return static_cast<std::size_t>(2 * (row * kLogoColumns + column));
+}
 
 constexpr void setCell(LogoCells& cells, int row, int column, uint8_t character, uint8_t foreground) {
   const std::size_t at = cellAt(row, column);
