@@ -41,8 +41,13 @@ constexpr int kWordColumn = 2;
 constexpr int kBarColumn = 49;
 constexpr int kCaptionColumn = 52;
 
+// Where cell (row, column) keeps its character; its attribute follows.
+constexpr std::size_t cellAt(int row, int column) {
+  return static_cast<std::size_t>(2 * (row * kLogoColumns + column));
+}
+
 constexpr void setCell(LogoCells& cells, int row, int column, uint8_t character, uint8_t foreground) {
-  const int at = 2 * (row * kLogoColumns + column);
+  const std::size_t at = cellAt(row, column);
   cells[at] = character;
   cells[at + 1] = static_cast<uint8_t>(kBlue << 4 | foreground);
 }
@@ -52,8 +57,9 @@ constexpr LogoCells makeLogo() {
   for (int row = 0; row < kLogoRows; ++row) {
     for (int column = 0; column < kLogoColumns; ++column) setCell(cells, row, column, ' ', kWhite);
     setCell(cells, row, kBarColumn, kDoubleBar, kYellow);
-    for (std::size_t i = 0; i < kCaption[row].size(); ++i) {
-      setCell(cells, row, kCaptionColumn + static_cast<int>(i), static_cast<uint8_t>(kCaption[row][i]), kLightCyan);
+    const std::string_view caption = kCaption[static_cast<std::size_t>(row)];
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+      setCell(cells, row, kCaptionColumn + static_cast<int>(i), static_cast<uint8_t>(caption[i]), kLightCyan);
     }
   }
   int column = kWordColumn;
@@ -61,8 +67,8 @@ constexpr LogoCells makeLogo() {
     const int width = static_cast<int>(letter.rows[0].size());
     for (int row = 0; row < kLogoRows; ++row) {
       for (int x = 0; x < width; ++x) {
-        const bool top = letter.rows[2 * row][x] == '#';
-        const bool bottom = letter.rows[2 * row + 1][x] == '#';
+        const bool top = letter.rows[static_cast<std::size_t>(2 * row)][static_cast<std::size_t>(x)] == '#';
+        const bool bottom = letter.rows[static_cast<std::size_t>(2 * row + 1)][static_cast<std::size_t>(x)] == '#';
         const uint8_t character = top && bottom ? kFullBlock : top ? kUpperHalf : bottom ? kLowerHalf : ' ';
         setCell(cells, row, column + x, character, letter.colour);
       }
@@ -92,8 +98,8 @@ constexpr std::array<char16_t, 128> kHighHalf{
 constexpr std::array<int, 8> kTerminalColour{0, 4, 2, 6, 1, 5, 3, 7};
 
 std::string attributeEscape(uint8_t attribute) {
-  const int foreground = attribute & 0x0F;
-  const int background = (attribute >> 4) & 0x07;  // bit 7 would blink; the logo does not
+  const std::size_t foreground = attribute & 0x0Fu;
+  const std::size_t background = (attribute >> 4) & 0x07u;  // bit 7 would blink; the logo does not
   const int foregroundCode = (foreground >= 8 ? 90 : 30) + kTerminalColour[foreground & 7];
   return "\x1b[0;" + std::to_string(foregroundCode) + ";" + std::to_string(40 + kTerminalColour[background]) + "m";
 }
@@ -124,7 +130,7 @@ std::string logoForTerminal(const LogoCells& cells, int columns) {
     text += "\x1b[" + std::to_string(row + 1) + ";1H";
     int lastAttribute = -1;
     for (int column = 0; column < shown; ++column) {
-      const int at = 2 * (row * kLogoColumns + column);
+      const std::size_t at = cellAt(row, column);
       if (cells[at + 1] != lastAttribute) {
         lastAttribute = cells[at + 1];
         text += attributeEscape(cells[at + 1]);

@@ -221,6 +221,22 @@ TEST(TextBlock, JustifiesToBothEdges) {
   EXPECT_EQ(differingPixels(h, ref), 0);
 }
 
+// At size 10 words of hundreds of letters overflow the 16-bit widths: the line's spare room comes
+// out negative, and the line is set flush left rather than spread.
+TEST(TextBlock, LineWhoseWidthsOverflowIsNotSpread) {
+  const std::string words = std::string(1433, 'A') + ' ' + std::string(413, 'B') + ' ' + std::string(200, 'C') + ' ' +
+                            std::string(409, 'D');  // the last does not fit: A B C is justified
+  ExtendedHarness spread, plain;
+  for (const auto& [h, justify] : {std::pair{&spread, '1'}, std::pair{&plain, '0'}}) {
+    h->run('*');
+    h->run('Y', "00000A00");       // the 8 x 8 font at size 10: 80 px a letter
+    h->run(1, 'T', "0000009P00");  // one pixel wide
+    h->run(1, 't', justify + words);
+  }
+  EXPECT_EQ(differingPixels(spread, plain), 0);
+  EXPECT_FALSE(device_test::litPixels(plain.device).empty());
+}
+
 TEST(TextBlock, LinesOutsideABlockAreIgnored) {
   ExtendedHarness h;
   h.run('*');

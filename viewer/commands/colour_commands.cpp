@@ -31,7 +31,8 @@ void commandPalette(ViewerContext& ctx, const ScriptCommand& cmd) {
   bgi::palettetype palette;
   palette.size = bgi::kMaxColors;
   for (int i = 0; i < bgi::kMaxColors; ++i) {
-    palette.colors[i] = static_cast<int8_t>(megaNumAt(cmd.text, 2 * i));  // low 8 bits, signed
+    palette.colors[static_cast<std::size_t>(i)] =
+        static_cast<int8_t>(megaNumAt(cmd.text, 2 * i));  // low 8 bits, signed
   }
   ctx.device.setallpalette(&palette);
 }

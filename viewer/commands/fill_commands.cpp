@@ -30,8 +30,9 @@ std::unique_ptr<int16_t[]> buildPointList(const ScriptCommand& cmd, int count, i
   std::unique_ptr<int16_t[]> list(new (std::nothrow) int16_t[2 * static_cast<std::size_t>(slots)]);
   if (!list) return list;
   for (int i = 0; i < count; ++i) {
-    list[2 * i] = megaNumAt(cmd.text, 2 + 4 * i);
-    list[2 * i + 1] = megaNumAt(cmd.text, 4 + 4 * i);
+    const auto at = 2 * static_cast<std::size_t>(i);
+    list[at] = megaNumAt(cmd.text, 2 + 4 * i);
+    list[at + 1] = megaNumAt(cmd.text, 4 + 4 * i);
   }
   return list;
 }
@@ -53,7 +54,8 @@ void commandFillStyle(ViewerContext& ctx, const ScriptCommand& cmd) {
 void commandFillPattern(ViewerContext& ctx, const ScriptCommand& cmd) {
   if (cmd.length != 18) return;
   for (int row = 0; row < 8; ++row) {
-    ctx.userFillPattern[row] = static_cast<uint8_t>(megaNumAt(cmd.text, 2 * row));  // low 8 bits
+    ctx.userFillPattern[static_cast<std::size_t>(row)] =
+        static_cast<uint8_t>(megaNumAt(cmd.text, 2 * row));  // low 8 bits
   }
   ctx.device.setfillpattern(ctx.userFillPattern.data(), megaNumAt(cmd.text, 16));
 }
@@ -65,8 +67,9 @@ void commandPolygon(ViewerContext& ctx, const ScriptCommand& cmd) {
   // With count 0 the text still holds point 0, which becomes the list's only point.
   auto list = buildPointList(cmd, arg.count == 0 ? 1 : arg.count, arg.count + 1);
   if (!list) return;
-  list[2 * arg.count] = list[0];
-  list[2 * arg.count + 1] = list[1];
+  const auto end = 2 * static_cast<std::size_t>(arg.count);  // not negative: readPolygonArgument checked
+  list[end] = list[0];
+  list[end + 1] = list[1];
   ctx.device.drawpoly(static_cast<int16_t>(arg.count + 1), list.get());
 }
 

@@ -36,16 +36,19 @@ void drawLine(bgi::GraphicsDevice& dev, const TextBlock& block, const std::vecto
     inked = static_cast<int16_t>(inked + dev.textwidth(words[w]));
   }
   const std::size_t gaps = last - first - 1;
-  if (!justified || gaps == 0) {
+  // The words fit, so the spare room is not negative unless their 16-bit widths overflowed (words
+  // of hundreds of letters at the largest sizes): such a line is not spread.
+  const int spare = (block.right - block.left + 1) - inked;
+  if (!justified || gaps == 0 || spare < 0) {
     dev.outtextxy(block.left, block.nextLine, line);
     return;
   }
-  const int spare = (block.right - block.left + 1) - inked;
+  const std::size_t widerGaps = static_cast<std::size_t>(spare) % gaps;  // these first gaps take a pixel more
   int x = block.left;
   for (std::size_t w = first; w < last; ++w) {
     dev.outtextxy(static_cast<int16_t>(x), block.nextLine, words[w]);
     const std::size_t gap = w - first;
-    x += dev.textwidth(words[w]) + spare / static_cast<int>(gaps) + (gap < spare % gaps ? 1 : 0);
+    x += dev.textwidth(words[w]) + spare / static_cast<int>(gaps) + (gap < widerGaps ? 1 : 0);
   }
 }
 

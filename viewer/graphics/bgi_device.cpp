@@ -15,7 +15,7 @@ int16_t BgiDevice::registerfarbgidriver(const void* /*driver*/) { return 0; }
 
 int16_t BgiDevice::registerfarbgifont(const StrokeFont* font) {
   if (font == nullptr || registeredFonts_ >= kStrokedFontCount) return -1;
-  fonts_[++registeredFonts_] = font;
+  fonts_[static_cast<std::size_t>(++registeredFonts_)] = font;
   strokeJoins_.clear();  // a font's glyphs are known by their address
   placedGlyphs_.clear();
   return registeredFonts_;
@@ -99,15 +99,16 @@ int16_t BgiDevice::getpixel(int16_t x, int16_t y) const {
 void BgiDevice::getpalette(palettetype* palette) const { *palette = state_.palette; }
 // A palette change recolours every pixel of the entry: the whole screen counts as drawn.
 void BgiDevice::setallpalette(const palettetype* palette) {
-  for (int i = 0; i < kMaxColors; ++i) {
+  for (std::size_t i = 0; i < kMaxColors; ++i) {
     if (palette->colors[i] >= 0) setpalette(static_cast<int16_t>(i), palette->colors[i]);
   }
 }
 void BgiDevice::setpalette(int16_t colornum, int16_t color) {
   if (colornum < 0 || colornum >= kMaxColors) return;
   const auto entry = static_cast<int8_t>(color & 0x3F);
-  if (state_.palette.colors[colornum] == entry) return;
-  state_.palette.colors[colornum] = entry;
+  int8_t& current = state_.palette.colors[static_cast<std::size_t>(colornum)];
+  if (current == entry) return;
+  current = entry;
   changed_.addScreen();
 }
 

@@ -113,8 +113,8 @@ const std::array<UnitVertex, 360>& unitVertices() {
   static const std::array<UnitVertex, 360> table = [] {
     constexpr double kOne = 16384.0;
     std::array<UnitVertex, 360> t{};
-    for (int deg = 0; deg < 360; ++deg) {
-      const double rad = deg * std::numbers::pi / 180.0;
+    for (std::size_t deg = 0; deg < t.size(); ++deg) {
+      const double rad = static_cast<double>(deg) * std::numbers::pi / 180.0;
       t[deg] = {static_cast<int32_t>(std::lround(std::cos(rad) * kOne)),
                 static_cast<int32_t>(std::lround(std::sin(rad) * kOne))};
     }
@@ -127,7 +127,7 @@ const std::array<UnitVertex, 360>& unitVertices() {
 ConicPoint ellipseVertex(int deg, int a, int b) {
   // A negative angle is the mirror of its size: cosine even, sine odd, rounding symmetric.
   const int d = deg % 360;
-  const UnitVertex v = unitVertices()[d < 0 ? -d : d];
+  const UnitVertex v = unitVertices()[static_cast<std::size_t>(d < 0 ? -d : d)];
   const int64_t c = v.c, s = d < 0 ? -int64_t{v.s} : v.s;
   // Shifting a negative product right rounds it down, as the original's shifts did.
   return {static_cast<int>((a * c) >> 14), static_cast<int>((b * s) >> 14)};

@@ -12,8 +12,13 @@ namespace bgi {
 struct Framebuffer {
   std::array<uint8_t, kScreenWidth * kScreenHeight> pixels{};
 
-  uint8_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * kScreenWidth + x]; }
-  uint8_t& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * kScreenWidth + x]; }
+  uint8_t at(int x, int y) const { return pixels[offset(x, y)]; }
+  uint8_t& at(int x, int y) { return pixels[offset(x, y)]; }
+
+  // Where pixel (x, y), which lies on the screen, is kept in pixels.
+  static std::size_t offset(int x, int y) {
+    return static_cast<std::size_t>(y) * kScreenWidth + static_cast<std::size_t>(x);
+  }
 };
 
 // An inclusive rectangle in screen coordinates; empty when right < left or bottom < top.

@@ -76,7 +76,7 @@ template <typename Combine>
 void putRows(Framebuffer& screen, int ax0, int ay0, int width, int rows, const uint8_t* strips, Combine combine) {
   const int stripBytes = (width + 7) / 8;
   for (int r = 0; r < rows; ++r, strips += 4 * stripBytes) {
-    uint8_t* dst = &screen.pixels[static_cast<std::size_t>(ay0 + r) * kScreenWidth + ax0];
+    uint8_t* dst = &screen.at(ax0, ay0 + r);
     for (int g = 0; g < stripBytes; ++g, dst += 8) {
       const uint64_t src =
           planesToPixels(strips[g], strips[stripBytes + g], strips[2 * stripBytes + g], strips[3 * stripBytes + g]);
@@ -95,7 +95,7 @@ template <typename Combine>
 void putPixelRows(Framebuffer& screen, int ax0, int ay0, int width, int rows, const uint8_t* pixels,
                   Combine combine) {
   for (int r = 0; r < rows; ++r, pixels += width) {
-    uint8_t* dst = &screen.pixels[static_cast<std::size_t>(ay0 + r) * kScreenWidth + ax0];
+    uint8_t* dst = &screen.at(ax0, ay0 + r);
     int x = 0;
     for (; x + 8 <= width; x += 8) storePixelWord(dst + x, combine(loadPixelWord(dst + x), loadPixelWord(pixels + x)));
     if (x < width) {
@@ -158,11 +158,11 @@ void BgiDevice::getimage(int16_t left, int16_t top, int16_t right, int16_t botto
 void BgiDevice::keepImage(int ax0, int ay0, int width, int height, std::span<const uint8_t> block) {
   if (ax0 < 0 || ay0 < 0 || ax0 + width - 1 > kMaxX || ay0 + height - 1 > kMaxY) return;
   lastImage_.block.assign(block.begin(), block.end());
-  const auto size = static_cast<std::size_t>(width) * height;
+  const auto size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
   if (lastImage_.pixels.size() < size) lastImage_.pixels.resize(size);  // grown only: no zeros written each time
   uint8_t* out = lastImage_.pixels.data();
   for (int r = 0; r < height; ++r, out += width) {
-    const uint8_t* row = &screen_.pixels[static_cast<std::size_t>(ay0 + r) * kScreenWidth + ax0];
+    const uint8_t* row = &screen_.at(ax0, ay0 + r);
     int x = 0;
     for (; x + 8 <= width; x += 8) storePixelWord(out + x, loadPixelWord(row + x) & kLowNibbles);
     for (; x < width; ++x) out[x] = row[x] & 0x0F;
@@ -183,8 +183,8 @@ void BgiDevice::putimage(int16_t left, int16_t top, std::span<const uint8_t> blo
   if (const uint8_t* pixels = lastImage_.pixelsOf(block, blockBytes(width, height))) {
     if (isCopy(op)) {
       for (int r = 0; r < rows; ++r) {
-        std::memcpy(&screen_.pixels[static_cast<std::size_t>(ay0 + r) * kScreenWidth + ax0],
-                    pixels + static_cast<std::size_t>(r) * width, static_cast<std::size_t>(width));
+        std::memcpy(&screen_.at(ax0, ay0 + r), pixels + static_cast<std::ptrdiff_t>(r) * width,
+                    static_cast<std::size_t>(width));
       }
     } else {
       withOperation(op, [&](auto combine) { putPixelRows(screen_, ax0, ay0, width, rows, pixels, combine); });

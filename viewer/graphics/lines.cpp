@@ -22,7 +22,8 @@ struct PenStyle {
 
 PenStyle penStyle(const DeviceState& state) {
   return {static_cast<uint8_t>(state.color), state.writeMode == XOR_PUT,
-          state.line.linestyle == USERBIT_LINE ? state.line.upattern : kLinePatterns[state.line.linestyle]};
+          state.line.linestyle == USERBIT_LINE ? state.line.upattern
+                                               : kLinePatterns[static_cast<std::size_t>(state.line.linestyle)]};
 }
 
 // The box of a cut segment (whose endpoints lie on the screen), widened by `across` on each side.

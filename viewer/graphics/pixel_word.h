@@ -44,17 +44,17 @@ inline uint8_t planeByte(uint64_t pixels, int bit) {
 // A plane byte spread to bit 0 of eight bytes, its most significant bit into the low byte.
 inline constexpr std::array<uint64_t, 256> kSpreadPlaneByte = [] {
   std::array<uint64_t, 256> table{};
-  for (int b = 0; b < 256; ++b)
+  for (std::size_t b = 0; b < table.size(); ++b)
     for (int i = 0; i < 8; ++i)
-      if (b & (0x80 >> i)) table[b] |= uint64_t{1} << (8 * i);
+      if (b & (0x80u >> i)) table[b] |= uint64_t{1} << (8 * i);
   return table;
 }();
 
 // The same spread to bit `bit` (0-3) of each byte: a table per colour bit spares putimage the shifts.
 inline constexpr std::array<std::array<uint64_t, 256>, 4> kSpreadPlaneBit = [] {
   std::array<std::array<uint64_t, 256>, 4> table{};
-  for (int bit = 0; bit < 4; ++bit)
-    for (int b = 0; b < 256; ++b) table[bit][b] = kSpreadPlaneByte[b] << bit;
+  for (std::size_t bit = 0; bit < table.size(); ++bit)
+    for (std::size_t b = 0; b < 256; ++b) table[bit][b] = kSpreadPlaneByte[b] << bit;
   return table;
 }();
 

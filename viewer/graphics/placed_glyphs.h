@@ -44,13 +44,13 @@ struct PlacedGlyph {
       top = std::min<int>(top, p.y);
       bottom = std::max<int>(bottom, p.y);
     }
-    const int width = right - left + 1;
-    std::vector<uint8_t> seen(static_cast<std::size_t>(width) * (bottom - top + 1), 0);
+    const auto width = static_cast<std::size_t>(right - left + 1);
+    std::vector<uint8_t> seen(width * static_cast<std::size_t>(bottom - top + 1), 0);
     std::size_t kept = 0;
     offsets.clear();
     offsets.reserve(pixels.size());
     for (const GlyphPixel& p : pixels) {
-      uint8_t& s = seen[static_cast<std::size_t>(p.y - top) * width + (p.x - left)];
+      uint8_t& s = seen[static_cast<std::size_t>(p.y - top) * width + static_cast<std::size_t>(p.x - left)];
       if (s) continue;
       s = 1;
       pixels[kept++] = p;

@@ -14,14 +14,14 @@ using namespace text_layout;
 const StrokeFont* BgiDevice::currentStrokeFont() const {
   const int16_t font = state_.text.font;
   // A stroked font that was never registered falls back to the bitmap font.
-  return font >= 1 && font <= kStrokedFontCount ? fonts_[font] : nullptr;
+  return font >= 1 && font <= kStrokedFontCount ? fonts_[static_cast<std::size_t>(font)] : nullptr;
 }
 
 int16_t BgiDevice::textwidth(std::string_view text) const {
   int width = 0;
   if (const StrokeFont* font = currentStrokeFont()) {
     const StrokeScale scale = strokeScale(*font, state_.text.charsize);
-    for (unsigned char c : text) width += glyphAdvance(*font, c, scale);
+    for (char c : text) width += glyphAdvance(*font, static_cast<unsigned char>(c), scale);
   } else {
     width = static_cast<int>(text.size()) * kCell * bitmapScale(state_.text.charsize);
   }
@@ -88,20 +88,20 @@ void BgiDevice::drawBitmapText(int x, int y, std::string_view text) {
   }
   const auto color = static_cast<uint8_t>(state_.color);
   for (int i = first; i <= last; ++i) {
-    const auto& rows = fontdata::kBitmap8x8[static_cast<unsigned char>(text[i])];
+    const auto& rows = fontdata::kBitmap8x8[static_cast<unsigned char>(text[static_cast<std::size_t>(i)])];
     const int cellLeft = left + i * stepX, cellTop = top + i * stepY;
     changed_.add(cellLeft, cellTop, cellLeft + cell - 1, cellTop + cell - 1);
     if (n == 1 && !vertical) {  // the common case: each row of the cell is one word of eight pixels
       for (int r = 0; r < kCell; ++r) {
         uint8_t* p = &screen_.at(cellLeft, cellTop + r);
-        const uint64_t ink = kSpreadPlaneByte[rows[r]] * 0xFF;  // 0xFF under each lit dot
+        const uint64_t ink = kSpreadPlaneByte[rows[static_cast<std::size_t>(r)]] * 0xFF;  // 0xFF under each lit dot
         storePixelWord(p, (loadPixelWord(p) & ~ink) | (color * kLowBits & ink));
       }
       continue;
     }
     for (int r = 0; r < kCell; ++r) {
       for (int c = 0; c < kCell; ++c) {
-        if (((rows[r] >> (7 - c)) & 1) == 0) continue;
+        if (((rows[static_cast<std::size_t>(r)] >> (7 - c)) & 1) == 0) continue;
         // Turned counter-clockwise, the glyph's top row becomes its left column.
         const int px = cellLeft + (vertical ? r : c) * n, py = cellTop + (vertical ? kCell - 1 - c : r) * n;
         for (int dy = 0; dy < n; ++dy) {

@@ -25,7 +25,7 @@ struct StrokeScale {
 };
 
 inline StrokeScale strokeScale(const StrokeFont& font, int charsize) {
-  const Ratio size = kStrokeSizeScale[std::clamp(charsize, 0, 10)];
+  const Ratio size = kStrokeSizeScale[static_cast<std::size_t>(std::clamp(charsize, 0, 10))];
   return {{font.scaleX.mul * size.mul, font.scaleX.div * size.div},
           {font.scaleY.mul * size.mul, font.scaleY.div * size.div},
           {size.mul, size.div}};

@@ -214,7 +214,7 @@ void placeGlyph(const StrokeFont& font, const fontdata::HersheyGlyph& glyph, int
 void BgiDevice::drawStrokedText(const StrokeFont& font, int x, int y, std::string_view text) {
   const StrokeScale scale = strokeScale(font, state_.text.charsize);
   int width = 0;
-  for (unsigned char c : text) width += glyphAdvance(font, c, scale);
+  for (char c : text) width += glyphAdvance(font, static_cast<unsigned char>(c), scale);
   const int along = alongOffset(state_.text.horiz, width);
   const int base = baselineOffset(font, scale.y, state_.text.vert);
   const bool vertical = state_.text.direction == VERT_DIR;
@@ -243,7 +243,8 @@ void BgiDevice::drawStrokedText(const StrokeFont& font, int x, int y, std::strin
     return;
   }
   int pen = 0;
-  for (unsigned char c : text) {
+  for (char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
     const fontdata::HersheyGlyph* glyph = glyphOf(font, c);
     if (glyph == nullptr) continue;
     const int start = pen, advance = glyphAdvance(font, c, scale);

@@ -7,7 +7,7 @@ static_assert(kFrameWidth == bgi::kScreenWidth && kFrameHeight == bgi::kScreenHe
 
 std::array<uint32_t, 16> rgbOf(const bgi::palettetype& palette) {
   std::array<uint32_t, 16> rgb{};
-  for (int i = 0; i < 16; ++i) rgb[i] = bgi::egaRgb(static_cast<uint8_t>(palette.colors[i] & 0x3F));
+  for (std::size_t i = 0; i < rgb.size(); ++i) rgb[i] = bgi::egaRgb(static_cast<uint8_t>(palette.colors[i] & 0x3F));
   return rgb;
 }
 

@@ -77,7 +77,7 @@ const std::array<StrokeFont, kStrokedFontCount> kFonts = {{
 
 const StrokeFont* builtinStrokedFont(int number) {
   if (number < 1 || number > kStrokedFontCount) return nullptr;
-  return &kFonts[number - 1];
+  return &kFonts[static_cast<std::size_t>(number - 1)];
 }
 
 void registerBuiltinFonts(GraphicsDevice& device) {

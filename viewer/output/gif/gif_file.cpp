@@ -18,7 +18,7 @@ constexpr int kMaxDelayCs = 65535;
 // The map the library wants; freed by the caller with GifFreeMapObject.
 ColorMapObject* colourMap(const Rgb16& rgb) {
   std::array<GifColorType, kColours> colours{};
-  for (int i = 0; i < kColours; ++i)
+  for (std::size_t i = 0; i < colours.size(); ++i)
     colours[i] = {static_cast<GifByteType>(rgb[i] >> 16), static_cast<GifByteType>(rgb[i] >> 8),
                   static_cast<GifByteType>(rgb[i])};
   return GifMakeMapObject(kColours, colours.data());

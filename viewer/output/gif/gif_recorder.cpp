@@ -19,7 +19,7 @@ PixelRect unite(const PixelRect& a, const PixelRect& b) {
 // Rows top..bottom, columns left..right of one screen over the other's.
 void copyPart(std::span<const uint8_t> from, std::vector<uint8_t>& to, const PixelRect& part) {
   for (int y = part.top; y <= part.bottom; ++y) {
-    const size_t at = static_cast<size_t>(y) * kFrameWidth + part.left;
+    const auto at = static_cast<std::ptrdiff_t>(y) * kFrameWidth + part.left;
     std::memcpy(to.data() + at, from.data() + at, static_cast<size_t>(part.width()));
   }
 }
@@ -29,7 +29,10 @@ void copyPart(std::span<const uint8_t> from, std::vector<uint8_t>& to, const Pix
 PixelRect changedRect(std::span<const uint8_t> was, const Rgb16& wasRgb, std::span<const uint8_t> now,
                       const Rgb16& nowRgb, const PixelRect& within) {
   const bool samePalette = wasRgb == nowRgb;
-  auto differs = [&](int i) { return samePalette ? was[i] != now[i] : wasRgb[was[i] & 15] != nowRgb[now[i] & 15]; };
+  auto differs = [&](int at) {
+    const auto i = static_cast<std::size_t>(at);  // a pixel within the frame
+    return samePalette ? was[i] != now[i] : wasRgb[was[i] & 15u] != nowRgb[now[i] & 15u];
+  };
   PixelRect rect{kFrameWidth, kFrameHeight, -1, -1};
   for (int y = within.top; y <= within.bottom; ++y) {
     const int row = y * kFrameWidth;

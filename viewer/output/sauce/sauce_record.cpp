@@ -19,7 +19,7 @@ constexpr std::streamoff kScanBlock = 4096;
 
 // Field offsets and widths within the record.
 struct Field {
-  int offset, width;
+  std::size_t offset, width;
 };
 constexpr Field kTitle{7, 35}, kAuthor{42, 20}, kGroup{62, 20}, kDate{82, 8};
 

@@ -34,13 +34,14 @@ IndexPicture scalePart(std::span<const uint8_t, kFrameWidth * kFrameHeight> scre
   if (area.empty()) return part;
   part.width = area.width();
   part.height = area.height();
-  part.pixels.resize(static_cast<size_t>(part.width) * part.height);
-  std::vector<int> columns(part.width);
-  for (int x = 0; x < part.width; ++x) columns[x] = sourceOf(area.left + x, size.width, kFrameWidth);
+  part.pixels.resize(static_cast<size_t>(part.width) * static_cast<size_t>(part.height));
+  std::vector<int> columns(static_cast<size_t>(part.width));
+  for (int x = 0; x < part.width; ++x)
+    columns[static_cast<size_t>(x)] = sourceOf(area.left + x, size.width, kFrameWidth);
   uint8_t* out = part.pixels.data();
   for (int y = 0; y < part.height; ++y) {
     const uint8_t* row = screen.data() + sourceOf(area.top + y, size.height, kFrameHeight) * kFrameWidth;
-    for (int x = 0; x < part.width; ++x) *out++ = row[columns[x]];
+    for (const int column : columns) *out++ = row[column];
   }
   return part;
 }

@@ -27,7 +27,7 @@ std::string encodeHalfBlocks(const IndexPicture& picture, const std::array<uint3
   for (int y = 0; y < picture.height; y += 2) {
     out += "\x1b[" + std::to_string(top + y / 2) + ";" + std::to_string(left) + "H";
     uint32_t fg = kNone, bg = kNone;
-    const uint8_t* upper = picture.pixels.data() + static_cast<size_t>(y) * picture.width;
+    const uint8_t* upper = picture.pixels.data() + static_cast<std::ptrdiff_t>(y) * picture.width;
     const uint8_t* lower = y + 1 < picture.height ? upper + picture.width : nullptr;
     for (int x = 0; x < picture.width; ++x) {
       const uint32_t up = rgb[upper[x] & 15], down = lower ? rgb[lower[x] & 15] : 0;

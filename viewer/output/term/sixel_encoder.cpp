@@ -31,10 +31,13 @@ void appendRegisters(std::string& out, const std::array<uint32_t, 16>& rgb) {
     out += ";2";
     for (const int shift : {16, 8, 0}) {  // RGB in percent, as the protocol has it
       out += ';';
-      appendNumber(out, (static_cast<int>(rgb[c] >> shift & 0xFF) * 100 + 127) / 255);
+      appendNumber(out, (static_cast<int>(rgb[static_cast<std::size_t>(c)] >> shift & 0xFF) * 100 + 127) / 255);
     }
   }
 }
+
+// Where the rows of column x that show colour c are kept in a band's masks.
+std::size_t maskIndex(int x, int c) { return static_cast<std::size_t>(x * kColours + c); }
 
 // One band: masks[x * 16 + c] holds the rows of column x that show colour c.
 void appendBand(std::string& out, const std::vector<uint8_t>& masks, int width, uint16_t present) {
@@ -48,11 +51,11 @@ void appendBand(std::string& out, const std::vector<uint8_t>& masks, int width, 
     int x = 0;
     // Trailing columns without this colour are left out.
     int end = width;
-    while (end > 0 && masks[(end - 1) * kColours + c] == 0) --end;
+    while (end > 0 && masks[maskIndex(end - 1, c)] == 0) --end;
     while (x < end) {
-      const uint8_t bits = masks[x * kColours + c];
+      const uint8_t bits = masks[maskIndex(x, c)];
       int run = 1;
-      while (x + run < end && masks[(x + run) * kColours + c] == bits) ++run;
+      while (x + run < end && masks[maskIndex(x + run, c)] == bits) ++run;
       appendRun(out, static_cast<char>('?' + bits), run);
       x += run;
     }
@@ -73,10 +76,10 @@ std::string encodeSixel(const IndexPicture& picture, const std::array<uint32_t, 
     uint16_t present = 0;
     const int rows = std::min(kBand, picture.height - top);
     for (int r = 0; r < rows; ++r) {
-      const uint8_t* row = picture.pixels.data() + static_cast<size_t>(top + r) * picture.width;
+      const uint8_t* row = picture.pixels.data() + static_cast<std::ptrdiff_t>(top + r) * picture.width;
       for (int x = 0; x < picture.width; ++x) {
         const int c = row[x] & 15;
-        masks[x * kColours + c] |= static_cast<uint8_t>(1 << r);
+        masks[maskIndex(x, c)] |= static_cast<uint8_t>(1 << r);
         present |= static_cast<uint16_t>(1 << c);
       }
     }

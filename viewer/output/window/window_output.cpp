@@ -92,8 +92,8 @@ SDL_Window* createWindow(const SdlLibrary& sdl, const WindowSettings& settings) 
   const WindowBox box = initialWindowBox(settings.scale, usable, screenHeight(sdl));
   const bool known = usable.width > 0;
   const Uint32 flags = SDL_WINDOW_RESIZABLE | (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  return sdl.CreateWindow("Scenova", known ? box.x : SDL_WINDOWPOS_CENTERED, known ? box.y : SDL_WINDOWPOS_CENTERED,
-                          box.width, box.height, flags);
+  constexpr auto kCentred = static_cast<int>(SDL_WINDOWPOS_CENTERED);  // an unsigned flag that fits an int
+  return sdl.CreateWindow("Scenova", known ? box.x : kCentred, known ? box.y : kCentred, box.width, box.height, flags);
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ inline Glyph boxDrawing(std::string_view arms) {
   Glyph g = cell();
   const int ends[4][2] = {{0, kLineTop}, {0, kLineBottom}, {kCellLeft, kMiddle}, {kCellRight, kMiddle}};
   for (int arm = 0; arm < 4; ++arm) {
-    const int lines = arms[arm] - '0';
+    const int lines = arms[static_cast<std::size_t>(arm)] - '0';
     const bool vertical = arm < 2;
     for (int k = 0; k < lines; ++k) {
       const int offset = lines == 1 ? 0 : (k == 0 ? -2 : 2);

@@ -130,7 +130,7 @@ std::vector<Glyph> readJhf(const std::string& path) {
     g.left = data[0] - 'R';
     g.right = data[1] - 'R';
     for (int k = 1; k < count; ++k) {
-      const char a = data[2 * k], b = data[2 * k + 1];
+      const char a = data[static_cast<std::size_t>(2 * k)], b = data[static_cast<std::size_t>(2 * k + 1)];
       if (a == ' ' && b == 'R') {
         g.points.insert(g.points.end(), {kPenUp, kPenUp});
       } else {
@@ -207,7 +207,7 @@ void writeBitmaps(std::ostream& out, const std::array<Bitmap, 256>& bitmaps) {
   out << "const std::array<std::array<uint8_t, 8>, 256> kBitmap8x8 = {{\n";
   for (const auto& rows : bitmaps) {
     out << "    {";
-    for (int r = 0; r < 8; ++r) out << (r ? ", " : "") << static_cast<int>(rows[r]);
+    for (std::size_t r = 0; r < 8; ++r) out << (r ? ", " : "") << static_cast<int>(rows[r]);
     out << "},\n";
   }
   out << "}};\n\n";
