@@ -1,5 +1,6 @@
 // Memory the flood fill keeps from one fill to the next: a fill over a screen of many small runs
-// needs a deep stack, and allocating and faulting it in again for every fill cost more than the fill.
+// needs a deep stack, and allocating and faulting it in again for every fill cost more than the fill;
+// and how a run is taken off that stack.
 #pragma once
 
 #include <cstdint>
