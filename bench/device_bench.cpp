@@ -1,6 +1,6 @@
 // Speed of the device's drawing families, each against a plain clear of the framebuffer measured
 // in the same run: lines (also far off the screen), a 255-point crossing polygon, a full-screen
-// flood fill, 64 x 64 image blocks, and the conic and text families.
+// flood fill, 64 x 64 image blocks (kept or not, and one 61 wide), and the conic and text families.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -88,6 +88,28 @@ void BM_PutImage64(benchmark::State& state) {
   for (auto _ : state) device.putimage(300, 200, block, static_cast<int16_t>(state.range(0)));
 }
 BENCHMARK(BM_PutImage64)->Arg(bgi::OP_COPY)->Arg(bgi::OP_XOR);
+
+// A block that is not the one getimage took last (a picture's earlier block), built from its bit planes.
+void BM_PutImage64NotKept(benchmark::State& state) {
+  auto& device = startedDevice();
+  std::vector<uint8_t> block(device.imagesize(0, 0, 63, 63)), other(block.size());
+  device.getimage(100, 100, 163, 163, block);
+  device.putpixel(0, 0, static_cast<int16_t>(device.getpixel(0, 0) ^ 1));  // so that the two blocks differ
+  device.getimage(0, 0, 63, 63, other);
+  for (auto _ : state) device.putimage(300, 200, block, static_cast<int16_t>(state.range(0)));
+}
+BENCHMARK(BM_PutImage64NotKept)->Arg(bgi::OP_COPY)->Arg(bgi::OP_XOR);
+
+// A block whose width is not a whole number of groups: its last groups go eight pixels at a time.
+void BM_GetImage61(benchmark::State& state) {
+  auto& device = startedDevice();
+  std::vector<uint8_t> block(device.imagesize(0, 0, 60, 63));
+  for (auto _ : state) {
+    device.getimage(101, 100, 161, 163, block);
+    benchmark::DoNotOptimize(block.data());
+  }
+}
+BENCHMARK(BM_GetImage61);
 
 void BM_Circle(benchmark::State& state) {
   auto& device = startedDevice();

@@ -102,6 +102,22 @@ TEST(CurveCount, EveryStepIsTheCurvesPointInOrder) {
   }
 }
 
+// The batched drawer makes the plain drawer's calls, point for point: counts of no batch, one, a
+// batch's end either side, the cap and past it, on the screen and far off it (drawn cut).
+TEST(CurveCount, BatchedCallsAreThePlainDrawersCalls) {
+  const scenova::CurvePoints curves[] = {{10, 10, 20, 50, 70, 5, 90, 40},
+                                         {0, 0, 64685, 349, 0, 64685, 639, 349},
+                                         {639, 349, 639, 349, 639, 349, 639, 349}};
+  for (const auto& curve : curves) {
+    for (const uint16_t n : {0, 1, 2, 63, 64, 65, 127, 128, 129, 1000, 4095, 4096, 4097, 65535}) {
+      testing_support::RecordingDevice batched, plain;
+      scenova::drawCurve(batched, curve, n);
+      scenova::drawCurvePlain(plain, curve, n);
+      ASSERT_EQ(batched.calls, plain.calls) << "count " << n << " from x " << curve.x1 << " via " << curve.x2;
+    }
+  }
+}
+
 // Text drawn next at the current position starts where the curve ended.
 TEST(Curve, LeavesTheCurrentPositionAtTheFourthPoint) {
   commands_test::CommandHarness h;

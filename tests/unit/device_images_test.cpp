@@ -170,7 +170,8 @@ TEST_F(DeviceImages, BlocksShorterThanTheirHeaderDrawNothing) {
 
 // The block getimage took last is put from the pixels it kept: the same pixels as a block met
 // afresh (device b forgets it by taking another), for each operation and a width cutting the groups
-// of eight either way; and a kept block changed since is put as it now reads.
+// of eight either way, at the screen's right end and with rows cut at its bottom; and a kept block
+// changed since is put as it now reads.
 TEST(DeviceImagesKept, PutTheSameAsABlockMetAfresh) {
   const int16_t ops[] = {bgi::OP_COPY, bgi::OP_XOR, bgi::OP_OR, bgi::OP_AND, bgi::OP_NOT, 7};
   for (const int16_t width : {1, 8, 13, 40}) {
@@ -188,6 +189,8 @@ TEST(DeviceImagesKept, PutTheSameAsABlockMetAfresh) {
       b.getimage(0, 0, 3, 3, other);
       a.putimage(3, 4, block, op);
       b.putimage(3, 4, block, op);
+      a.putimage(static_cast<int16_t>(bgi::kScreenWidth - width), 346, block, op);
+      b.putimage(static_cast<int16_t>(bgi::kScreenWidth - width), 346, block, op);
       block[5] ^= 0x5A;
       a.putimage(20, 2, block, op);
       b.putimage(20, 2, block, op);

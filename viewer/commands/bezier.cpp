@@ -30,7 +30,8 @@ void curvePointAt(const CurvePoints& c, uint32_t k, uint32_t n, int16_t& x, int1
 }
 
 // The points are worked out a batch at a time before any is drawn: each needs a division whose
-// latency, between two line calls, would stall every step; in a batch they overlap.
+// latency, between two line calls, would stall every step; in a batch they overlap (the longest
+// curve 1.35 times as fast as drawCurvePlain's, bench/README.md).
 void drawCurve(bgi::GraphicsDevice& device, const CurvePoints& c, uint16_t segments) {
   const uint32_t n = std::clamp<uint32_t>(segments, 1, kMaxCurveSegments);
   device.moveto(static_cast<int16_t>(c.x1), static_cast<int16_t>(c.y1));
@@ -40,6 +41,16 @@ void drawCurve(bgi::GraphicsDevice& device, const CurvePoints& c, uint16_t segme
     const uint32_t count = std::min(kBatch, n - first + 1);
     for (uint32_t i = 0; i < count; ++i) curvePointAt(c, first + i, n, xs[i], ys[i]);
     for (uint32_t i = 0; i < count; ++i) device.lineto(xs[i], ys[i]);
+  }
+}
+
+void drawCurvePlain(bgi::GraphicsDevice& device, const CurvePoints& c, uint16_t segments) {
+  const uint32_t n = std::clamp<uint32_t>(segments, 1, kMaxCurveSegments);
+  device.moveto(static_cast<int16_t>(c.x1), static_cast<int16_t>(c.y1));
+  for (uint32_t k = 1; k <= n; ++k) {
+    int16_t x = 0, y = 0;
+    curvePointAt(c, k, n, x, y);
+    device.lineto(x, y);
   }
 }
 

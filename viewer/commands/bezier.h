@@ -26,6 +26,10 @@ void curvePointAt(const CurvePoints& c, uint32_t k, uint32_t n, int16_t& x, int1
 // draw one straight line to the fourth point; counts above kMaxCurveSegments are drawn at the cap.
 void drawCurve(bgi::GraphicsDevice& device, const CurvePoints& c, uint16_t segments);
 
+// The same, each point worked out just before its line is drawn: the plain way drawCurve stands for,
+// kept for the test that they agree.
+void drawCurvePlain(bgi::GraphicsDevice& device, const CurvePoints& c, uint16_t segments);
+
 // Level-0 "Z": four control points and the number of segments.
 void commandCurve(ViewerContext& ctx, const ScriptCommand& cmd);
 

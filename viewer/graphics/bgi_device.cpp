@@ -3,8 +3,8 @@
 #include "viewer/graphics/bgi_device.h"
 
 #include <algorithm>
+#include <cstring>
 
-#include "viewer/graphics/byte_fill.h"
 #include "viewer/graphics/fill_rows.h"
 
 namespace bgi {
@@ -83,7 +83,7 @@ void BgiDevice::setviewport(int16_t left, int16_t top, int16_t right, int16_t bo
 void BgiDevice::getviewsettings(viewporttype* viewport) const { *viewport = state_.viewport; }
 
 void BgiDevice::cleardevice() {
-  fillBytes(screen_.pixels.data(), screen_.pixels.size(), 0);
+  std::memset(screen_.pixels.data(), 0, screen_.pixels.size());
   changed_.addScreen();
   moveto(0, 0);
 }

@@ -1,7 +1,7 @@
-// Filling long stretches of memory (the screen, the flood fill's bitmap, the fill pattern's rows)
-// 64 bytes a step. The C library's memset hands long fills to `rep stosb`, which is fast but which
-// the instruction counts we compare (callgrind) count byte by byte; these stores are as fast and
-// count what they do.
+// Filling a stretch of memory with an eight-byte word over and over (the fill pattern's rows),
+// 64 bytes a step, and the plain byte loop it stands for (kept for the test that they agree).
+// Built a byte at a time, a picture's many small fills spent more on their pattern rows than on
+// painting (bench/README.md, "Tricks judged by wall time"). Fills of one byte value use memset.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +14,11 @@
 namespace bgi {
 
 // n bytes from p: the eight bytes of `word` (low byte first) over and over.
+inline void fillWordPlain(uint8_t* p, std::size_t n, uint64_t word) {
+  for (std::size_t i = 0; i < n; ++i) p[i] = static_cast<uint8_t>(word >> (8 * (i % 8)));
+}
+
+// The same, 64 bytes a step where SSE2 is there.
 inline void fillWord(uint8_t* p, std::size_t n, uint64_t word) {
   std::size_t i = 0;
 #if defined(__SSE2__)
@@ -27,7 +32,5 @@ inline void fillWord(uint8_t* p, std::size_t n, uint64_t word) {
 #endif
   for (; i < n; ++i) p[i] = static_cast<uint8_t>(word >> (8 * (i % 8)));
 }
-
-inline void fillBytes(uint8_t* p, std::size_t n, uint8_t value) { fillWord(p, n, value * 0x0101010101010101ull); }
 
 }  // namespace bgi

@@ -17,16 +17,12 @@
 #include <vector>
 
 #include "viewer/graphics/bgi_device.h"
-#include "viewer/graphics/byte_fill.h"
 #include "viewer/graphics/fill_rows.h"
 
 namespace bgi {
 namespace {
 
 using Run = FillRun;
-
-// A load the compiler keeps as it is, not merged with its neighbours into a wider one.
-[[gnu::always_inline]] inline int loadInt(const int* p) { return *static_cast<const volatile int*>(p); }
 
 constexpr std::size_t kWorkListRuns = 1024;
 constexpr int16_t kRelisted = 2;  // the parentDir of a piece listed again: dropped when its turn comes
@@ -48,8 +44,8 @@ class RegionFinder {
   // Clears the rows this fill marked, which are far fewer than the screen's for most fills.
   ~RegionFinder() {
     if (markedTop_ <= markedBottom_)
-      fillBytes(reinterpret_cast<uint8_t*>(listedRow(markedTop_)),
-                static_cast<std::size_t>(markedBottom_ + 1 - markedTop_) * kWords * sizeof(uint64_t), 0);
+      std::memset(listedRow(markedTop_), 0,
+                  static_cast<std::size_t>(markedBottom_ + 1 - markedTop_) * kWords * sizeof(uint64_t));
   }
 
   // The box of the runs listed so far: every pixel painted lies in it.
@@ -95,21 +91,8 @@ class RegionFinder {
     push(r);
   }
 
-  // The run last queued, taken off the list. Read a field at a time, as push wrote it: one wide
-  // load over the fields' separate stores cannot be served from the stores still on their way to
-  // memory, and stalled the processor at every run.
-  [[gnu::always_inline]] Run popRun() {
-    const Run* top = &runs_.back();
-    Run r;
-    r.y = loadInt(&top->y);
-    r.left = loadInt(&top->left);
-    r.right = loadInt(&top->right);
-    r.parentDir = loadInt(&top->parentDir);
-    r.parentLeft = loadInt(&top->parentLeft);
-    r.parentRight = loadInt(&top->parentRight);
-    runs_.pop_back();
-    return r;
-  }
+  // The run last queued, taken off the list a field at a time (see takeRun).
+  [[gnu::always_inline]] Run popRun() { return takeRun(runs_); }
 
   // Queues a run, or ends the fill when the work list is full.
   [[gnu::always_inline]] void push(const Run& r) {

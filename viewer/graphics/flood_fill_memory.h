@@ -1,5 +1,6 @@
 // Memory the flood fill keeps from one fill to the next: a fill over a screen of many small runs
-// needs a deep stack, and allocating and faulting it in again for every fill cost more than the fill.
+// needs a deep stack, and allocating and faulting it in again for every fill cost more than the fill;
+// and how a run is taken off that stack.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,31 @@ struct FillRun {
   int parentDir;
   int parentLeft, parentRight;
 };
+
+// The run last pushed, taken off the list: the plain way, and a field at a time as push wrote them.
+// One wide load over the fields' separate stores cannot be served from the stores still on their
+// way to memory and stalled the processor at every run: a full-screen fill is 1.4 times as fast
+// read a field at a time (bench/README.md, "Tricks judged by wall time").
+inline FillRun takeRunPlain(std::vector<FillRun>& runs) {
+  const FillRun r = runs.back();
+  runs.pop_back();
+  return r;
+}
+
+inline FillRun takeRun(std::vector<FillRun>& runs) {
+  // A load the compiler keeps as it is, not merged with its neighbours into a wider one.
+  const auto load = [](const int* p) { return *static_cast<const volatile int*>(p); };
+  const FillRun* top = &runs.back();
+  FillRun r;
+  r.y = load(&top->y);
+  r.left = load(&top->left);
+  r.right = load(&top->right);
+  r.parentDir = load(&top->parentDir);
+  r.parentLeft = load(&top->parentLeft);
+  r.parentRight = load(&top->parentRight);
+  runs.pop_back();
+  return r;
+}
 
 struct FloodFillMemory {
   std::vector<uint64_t> listed;  // a bit per pixel of the screen: its run is listed

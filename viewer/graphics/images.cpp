@@ -8,10 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "viewer/graphics/bgi_device.h"
 #include "viewer/graphics/pixel_word.h"
 
@@ -37,25 +33,6 @@ uint64_t readGroup(const Framebuffer& screen, int x, int y, int n) {
   }
   return word;
 }
-
-#if defined(__SSE2__)
-// Two strip bytes a plane at once from 16 pixels: each group of eight reversed, so that its
-// leftmost pixel lands in bit 7 as the strips want, then each colour bit shifted to the top of its
-// byte and gathered with one movemask.
-inline void planeBytes16(const uint8_t* pixels, uint8_t* out, int stripBytes) {
-  __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
-  v = _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, _MM_SHUFFLE(0, 1, 2, 3)), _MM_SHUFFLE(0, 1, 2, 3));
-  v = _mm_or_si128(_mm_slli_epi16(v, 8), _mm_srli_epi16(v, 8));
-  const unsigned masks[4] = {static_cast<unsigned>(_mm_movemask_epi8(_mm_slli_epi64(v, 4))),
-                             static_cast<unsigned>(_mm_movemask_epi8(_mm_slli_epi64(v, 5))),
-                             static_cast<unsigned>(_mm_movemask_epi8(_mm_slli_epi64(v, 6))),
-                             static_cast<unsigned>(_mm_movemask_epi8(_mm_slli_epi64(v, 7)))};
-  for (int plane = 0; plane < 4; ++plane) {
-    out[plane * stripBytes] = static_cast<uint8_t>(masks[plane]);
-    out[plane * stripBytes + 1] = static_cast<uint8_t>(masks[plane] >> 8);
-  }
-}
-#endif
 
 // The strip bytes of row y's groups from column x that lie whole on the screen, 16 pixels at a
 // time where SSE2 is there; returns how many groups it did (the rest go eight at a time).

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "viewer/graphics/bgi_device.h"
-#include "viewer/graphics/byte_fill.h"
 #include "viewer/graphics/pixel_word.h"
 
 namespace bgi {
@@ -49,7 +48,7 @@ void BgiDevice::fillScreenPixels(int16_t left, int16_t top, int16_t right, int16
   if (r.empty()) return;
   changed_.add(r.left, r.top, r.right, r.bottom);
   const auto width = static_cast<std::size_t>(r.right - r.left + 1);
-  for (int y = r.top; y <= r.bottom; ++y) fillBytes(&screen_.at(r.left, y), width, colour & 0x0F);
+  for (int y = r.top; y <= r.bottom; ++y) std::memset(&screen_.at(r.left, y), colour & 0x0F, width);
 }
 
 }  // namespace bgi

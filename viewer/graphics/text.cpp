@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "viewer/graphics/bgi_device.h"
+#include "viewer/graphics/bitmap_cell.h"
 #include "viewer/graphics/fonts/builtin_fonts.h"
-#include "viewer/graphics/pixel_word.h"
 #include "viewer/graphics/text_layout.h"
 
 namespace bgi {
@@ -91,23 +91,10 @@ void BgiDevice::drawBitmapText(int x, int y, std::string_view text) {
     const auto& rows = fontdata::kBitmap8x8[static_cast<unsigned char>(text[static_cast<std::size_t>(i)])];
     const int cellLeft = left + i * stepX, cellTop = top + i * stepY;
     changed_.add(cellLeft, cellTop, cellLeft + cell - 1, cellTop + cell - 1);
-    if (n == 1 && !vertical) {  // the common case: each row of the cell is one word of eight pixels
-      for (int r = 0; r < kCell; ++r) {
-        uint8_t* p = &screen_.at(cellLeft, cellTop + r);
-        const uint64_t ink = kSpreadPlaneByte[rows[static_cast<std::size_t>(r)]] * 0xFF;  // 0xFF under each lit dot
-        storePixelWord(p, (loadPixelWord(p) & ~ink) | (color * kLowBits & ink));
-      }
-      continue;
-    }
-    for (int r = 0; r < kCell; ++r) {
-      for (int c = 0; c < kCell; ++c) {
-        if (((rows[static_cast<std::size_t>(r)] >> (7 - c)) & 1) == 0) continue;
-        // Turned counter-clockwise, the glyph's top row becomes its left column.
-        const int px = cellLeft + (vertical ? r : c) * n, py = cellTop + (vertical ? kCell - 1 - c : r) * n;
-        for (int dy = 0; dy < n; ++dy) {
-          std::fill_n(&screen_.at(px, py + dy), n, color);
-        }
-      }
+    if (n == 1 && !vertical) {  // the common case
+      paintBitmapCellRows(screen_, cellLeft, cellTop, rows, color);
+    } else {
+      paintBitmapCellPlain(screen_, cellLeft, cellTop, rows, n, vertical, color);
     }
   }
 }
