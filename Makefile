@@ -13,8 +13,8 @@ TEST_OPTIONS = -DSCENOVA_TESTS=ON -DSCENOVA_BENCH=ON
 UPDATE_MIME = @if [ -z "$(DESTDIR)" ] && [ -d "$(PREFIX)/share/mime/packages" ] && \
 	  command -v update-mime-database >/dev/null; then update-mime-database "$(PREFIX)/share/mime"; fi
 
-.PHONY: all setup setup-run configure build programs run test install uninstall clean test-sanitize \
-	fuzz-build fuzz web serve
+.PHONY: all setup setup-run configure build programs run test install uninstall clean sanitize-configure \
+	test-sanitize fuzz-build fuzz web serve
 
 all: build
 
@@ -74,23 +74,27 @@ clean:
 fonts: programs
 	JOBS=$(JOBS) viewer/graphics/fonts/tools/make_fonts.sh $(BUILD)
 
-# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer, in its own build.
+# The second build, with clang: AddressSanitizer and UndefinedBehaviorSanitizer everywhere, the suite
+# (no benchmarks) and the libFuzzer builds of the fuzz targets, so that one build serves both checks.
 SANITIZE_BUILD ?= build-sanitize
-# The window tests run here without the leak checker (tests/cmake/viewer.cmake): the system
-# libraries SDL loads for a window keep blocks to the end that no suppression can name.
-test-sanitize:
-	$(MAKE) build BUILD=$(SANITIZE_BUILD) CMAKE_FLAGS="-DSCENOVA_SANITIZE=ON $(CMAKE_FLAGS)"
+SANITIZE_OPTIONS = -DSCENOVA_SANITIZE=ON -DSCENOVA_FUZZ=ON -DSCENOVA_TESTS=ON -DSCENOVA_BENCH=OFF
+
+sanitize-configure: setup
+	CC=clang CXX=clang++ cmake -S . -B $(SANITIZE_BUILD) $(SANITIZE_OPTIONS) $(CMAKE_FLAGS)
+
+# The whole suite again under the sanitizers, leaks checked, but for the tests labelled slow
+# (`make test` runs those). The window tests run here without the leak checker
+# (tests/cmake/viewer.cmake): the system libraries SDL loads for a window keep blocks to the end
+# that no suppression can name.
+test-sanitize: sanitize-configure
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && LSAN_OPTIONS=suppressions=$(CURDIR)/.ci/lsan.supp:print_suppressions=0 \
-	  ctest --output-on-failure -j $(JOBS)
+	  ctest --output-on-failure -j $(JOBS) -LE slow
 
-# libFuzzer builds of the fuzz targets (clang), and a short run of each.
-FUZZ_BUILD ?= build-fuzz
+# A short run of each fuzz target, from the same build.
 FUZZ_SECONDS ?= 60
-$(FUZZ_BUILD)/CMakeCache.txt:
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DSCENOVA_FUZZ=ON -DSCENOVA_SANITIZE=ON
-
-fuzz-build: setup $(FUZZ_BUILD)/CMakeCache.txt
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+fuzz-build: sanitize-configure
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target fuzz_targets
 
 fuzz: fuzz-build
-	fuzz/run_fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+	fuzz/run_fuzzers.sh $(SANITIZE_BUILD) $(FUZZ_SECONDS)

@@ -1,7 +1,7 @@
 // Fuzz target: the bytes are one script file, shown in the default and in the extended mode. They
 // go through the DOS text filter, the reader and every handler through the program's front door, as
-// the program shows a file, twice in each mode: both runs must leave the same screen, and neither
-// may touch the sandbox folder (the viewer only reads icons there).
+// the program shows a file, once in each mode and once more in one of them: the two runs in one mode
+// must leave the same screen, and none may touch the sandbox folder (the viewer only reads icons there).
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -66,21 +66,23 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   checkCommands(data, size);
-  for (const bool extended : {false, true}) {
-    fuzzing::SandboxVisit visit;
-    Shown& first = firstRun();
-    const bgi::BgiDevice& once = showScript(data, size, extended);
-    first.pixels.assign(once.framebuffer().pixels.begin(), once.framebuffer().pixels.end());
-    once.getpalette(&first.palette);
-    const bgi::BgiDevice& again = showScript(data, size, extended);
-    visit.finish();
-    const auto& pixels = again.framebuffer().pixels;
-    fuzzing::require(std::equal(pixels.begin(), pixels.end(), first.pixels.begin(), first.pixels.end()),
-                     "the same script drew two different screens");
-    bgi::palettetype palette;
-    again.getpalette(&palette);
-    fuzzing::require(first.palette.size == 16 && first.palette.colors == palette.colors,
-                     "the palette differs between two runs");
-  }
+  // Each mode draws the file once; the mode the length's low bit names draws it again after the
+  // other, and must leave the same screen (the fuzzer soon tries both lengths of an input).
+  const bool twiceExtended = (size & 1) != 0;
+  fuzzing::SandboxVisit visit;
+  Shown& first = firstRun();
+  const bgi::BgiDevice& once = showScript(data, size, twiceExtended);
+  first.pixels.assign(once.framebuffer().pixels.begin(), once.framebuffer().pixels.end());
+  once.getpalette(&first.palette);
+  showScript(data, size, !twiceExtended);
+  const bgi::BgiDevice& again = showScript(data, size, twiceExtended);
+  visit.finish();
+  const auto& pixels = again.framebuffer().pixels;
+  fuzzing::require(std::equal(pixels.begin(), pixels.end(), first.pixels.begin(), first.pixels.end()),
+                   "the same script drew two different screens");
+  bgi::palettetype palette;
+  again.getpalette(&palette);
+  fuzzing::require(first.palette.size == 16 && first.palette.colors == palette.colors,
+                   "the palette differs between two runs");
   return 0;
 }

@@ -6,4 +6,4 @@ target_link_libraries(common_tests PRIVATE dos_rules tidyans_core scenova_dos GT
 target_compile_definitions(common_tests PRIVATE TIDYANS_PROGRAM="$<TARGET_FILE:tidyans>"
                                                 SCENOVA_PROGRAM="$<TARGET_FILE:scenova>")
 add_dependencies(common_tests tidyans scenova)
-gtest_discover_tests(common_tests DISCOVERY_TIMEOUT 60)
+gtest_files(common_tests common)

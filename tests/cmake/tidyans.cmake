@@ -2,7 +2,7 @@
 file(GLOB TIDYANS_TEST_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/stripper/*.cpp)
 add_executable(tidyans_tests ${TIDYANS_TEST_SOURCES})
 target_link_libraries(tidyans_tests PRIVATE tidyans_core GTest::gtest GTest::gtest_main)
-gtest_discover_tests(tidyans_tests DISCOVERY_TIMEOUT 60)
+gtest_files(tidyans_tests tidyans)
 
 # Debian's python3-pyte loads only in the system interpreter.
 foreach(group FileTests ScreenTests FaultTests)

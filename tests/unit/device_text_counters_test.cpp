@@ -225,15 +225,16 @@ std::vector<std::string> leakingSizes(bgi::BgiDevice& device, int font, int dir,
   return leaks;
 }
 
-// "font F dir D 'c' (code) seed (dx,dy)@size: sizes ..." for every counter that leaks.
-std::string sweepFont(int font) {
+// "font F dir D 'c' (code) seed (dx,dy)@size: sizes ..." for every counter that leaks, over the
+// codes whose remainder by `stride` is the font's (stride 1: every code).
+std::string sweepFont(int font, int stride) {
   std::ostringstream failures;
   bgi::BgiDevice device;
   device_text_test::start(device);
   device.settextjustify(bgi::CENTER_TEXT, bgi::CENTER_TEXT);
   for (int dir : {bgi::HORIZ_DIR, bgi::VERT_DIR}) {
     for (int code = 33; code <= 255; ++code) {
-      if (code == 127 || openByDesign(font, code)) continue;
+      if (code % stride != font % stride || code == 127 || openByDesign(font, code)) continue;
       const auto c = static_cast<unsigned char>(code);
       const std::vector<Seed> seeds = referenceCounters(device, font, dir, c);
       if (seeds.empty()) continue;
@@ -250,10 +251,22 @@ std::string sweepFont(int font) {
   return failures.str();
 }
 
+// Every code of every font takes seconds (most of the unit tests' time, four times that under the
+// sanitizers): the suite sweeps every 8th code, a different eighth in each font, so that the ten
+// fonts still cover every code; the full sweep is labelled slow and runs once per CI run.
+constexpr int kSampleStride = 8;
+
 class DeviceTextCounters : public testing::TestWithParam<int> {};
 
-TEST_P(DeviceTextCounters, FillsSeededInCountersStayInsideAtEverySize) {
-  const std::string failures = sweepFont(GetParam());
+TEST_P(DeviceTextCounters, FillsSeededInSampledCountersStayInsideAtEverySize) {
+  const std::string failures = sweepFont(GetParam(), kSampleStride);
+  EXPECT_TRUE(failures.empty()) << failures;
+}
+
+class SlowDeviceTextCounters : public testing::TestWithParam<int> {};
+
+TEST_P(SlowDeviceTextCounters, FillsSeededInCountersStayInsideAtEverySize) {
+  const std::string failures = sweepFont(GetParam(), 1);
   EXPECT_TRUE(failures.empty()) << failures;
 }
 
@@ -283,5 +296,6 @@ TEST(DeviceTextCounters, JunctionsOpenInTheFacesHoldAtSize10) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, DeviceTextCounters, testing::Range(1, bgi::kStrokedFontCount + 1));
+INSTANTIATE_TEST_SUITE_P(Fonts, SlowDeviceTextCounters, testing::Range(1, bgi::kStrokedFontCount + 1));
 
 }  // namespace
