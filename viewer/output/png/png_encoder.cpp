@@ -80,7 +80,7 @@ uint8_t* putHead(uint8_t* p, const PaletteImage& image) {
   const uint8_t rest[5] = {kBitDepth, 3, 0, 0, 0};  // indexed colour, deflate, no filters, no interlace
   std::memcpy(ihdr + 8, rest, 5);
   p += finishChunk(p, "IHDR", 13);
-  for (int i = 0; i < kColours; ++i) {
+  for (std::size_t i = 0; i < kColours; ++i) {
     p[8 + 3 * i] = static_cast<uint8_t>(image.rgb[i] >> 16);
     p[9 + 3 * i] = static_cast<uint8_t>(image.rgb[i] >> 8);
     p[10 + 3 * i] = static_cast<uint8_t>(image.rgb[i]);
