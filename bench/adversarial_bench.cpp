@@ -45,8 +45,8 @@ void runScript(benchmark::State& state, const std::string& script) {
 void BM_CurveCount65535(benchmark::State& state) {
   const std::string count = "1\x12";
   const std::string on = "!|Z0000HZ00009QHZ9Q" + count + "\n";
-  const std::string off = std::string("!|Z") + kFarNeg + kFarNeg + kFarPos + kFarNeg + kFarNeg + kFarPos + kFarPos +
-                          kFarPos + count + "\n";
+  const std::string off =
+      std::string("!|Z") + kFarNeg + kFarNeg + kFarPos + kFarNeg + kFarNeg + kFarPos + kFarPos + kFarPos + count + "\n";
   runScript(state, state.range(0) == 0 ? on : off);
 }
 BENCHMARK(BM_CurveCount65535)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -123,8 +123,8 @@ std::string serpentine() {
 void BM_FloodFill(benchmark::State& state) {
   const int pattern = static_cast<int>(state.range(0));
   const bool maze = state.range(1) != 0;
-  const std::string fill = pattern == 12 ? "!|s55AA33CC0F1E77880E|F0101" + mn(15) + "\n"
-                                         : "!|S" + mn(pattern) + "0E|F0101" + mn(15) + "\n";
+  const std::string fill =
+      pattern == 12 ? "!|s55AA33CC0F1E77880E|F0101" + mn(15) + "\n" : "!|S" + mn(pattern) + "0E|F0101" + mn(15) + "\n";
   Viewer viewer;
   const std::string walls = maze ? serpentine() : "";
   for (auto _ : state) {
@@ -159,8 +159,10 @@ void BM_Polygon255(benchmark::State& state) {
   std::string points;
   for (int i = 0; i < 255; ++i) {
     const int step = (i * 97) % 255;  // jumps across the screen: every edge crosses many others
-    if (far && i % 2) points += (i % 4 == 1) ? std::string(kFarNeg) + kFarPos : std::string(kFarPos) + kFarNeg;
-    else points += mn(step * 639 / 254) + mn((i % 2) ? 349 - step * 349 / 254 : step * 349 / 254);
+    if (far && i % 2)
+      points += (i % 4 == 1) ? std::string(kFarNeg) + kFarPos : std::string(kFarPos) + kFarNeg;
+    else
+      points += mn(step * 639 / 254) + mn((i % 2) ? 349 - step * 349 / 254 : step * 349 / 254);
   }
   std::string script = "!|S0B0C|p" + mn(255) + points + "|P" + mn(255) + points + "|=0000003|P" + mn(255) + points;
   runScript(state, script + "\n");

@@ -53,9 +53,7 @@ class HeadlessViewer {
     drawStatusLine(script);
   }
 
-  void drawPicture(const Script& script) {
-    renderer_.render(script.bytes);
-  }
+  void drawPicture(const Script& script) { renderer_.render(script.bytes); }
 
   void drawStatusLine(const Script& script) {
     scenova::drawStatusLine(renderer_.device(), script.name, script.fileSize);

@@ -89,8 +89,8 @@ Bytes encodeLibpng(const Picture& p, int depth, int filters, int level) {
     return {};
   }
   png_set_write_fn(png, &out, pngWriteToVector, nullptr);
-  png_set_IHDR(png, info, bgi::kScreenWidth, bgi::kScreenHeight, depth, PNG_COLOR_TYPE_PALETTE,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, bgi::kScreenWidth, bgi::kScreenHeight, depth, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   if (filters >= 0) png_set_filter(png, 0, filters);
   if (level >= 0) png_set_compression_level(png, level);
   const auto rgb = rgbPalette(p.palette);
@@ -124,8 +124,19 @@ void putChunk(Bytes& out, const char* type, const uint8_t* data, std::size_t len
 Bytes wrapChunks(const Picture& p, int depth, const Bytes& zlibStream) {
   static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   Bytes out(kSignature, kSignature + 8);
-  const uint8_t ihdr[13] = {0, 0, bgi::kScreenWidth >> 8, bgi::kScreenWidth & 0xFF, 0, 0, bgi::kScreenHeight >> 8,
-                            bgi::kScreenHeight & 0xFF, static_cast<uint8_t>(depth), 3, 0, 0, 0};
+  const uint8_t ihdr[13] = {0,
+                            0,
+                            bgi::kScreenWidth >> 8,
+                            bgi::kScreenWidth & 0xFF,
+                            0,
+                            0,
+                            bgi::kScreenHeight >> 8,
+                            bgi::kScreenHeight & 0xFF,
+                            static_cast<uint8_t>(depth),
+                            3,
+                            0,
+                            0,
+                            0};
   putChunk(out, "IHDR", ihdr, sizeof ihdr);
   const auto rgb = rgbPalette(p.palette);
   putChunk(out, "PLTE", rgb.data(), rgb.size());
@@ -262,7 +273,8 @@ const bool kRegistered = [] {
   add("libpng_8bit_level6_today", [](const Picture& p) { return encodeLibpng(p, 8, -1, -1); });
   add("libpng_8bit_all_filters", [](const Picture& p) { return encodeLibpng(p, 8, PNG_ALL_FILTERS, -1); });
   for (int level : {1, 3, 6, 9})
-    add("libpng_4bit_level" + std::to_string(level), [level](const Picture& p) { return encodeLibpng(p, 4, -1, level); });
+    add("libpng_4bit_level" + std::to_string(level),
+        [level](const Picture& p) { return encodeLibpng(p, 4, -1, level); });
   for (int level : {1, 6})
     add("zlib_4bit_level" + std::to_string(level), [level](const Picture& p) { return encodeZlib(p, 4, level); });
 #ifdef SCENOVA_BENCH_SPNG
@@ -270,9 +282,11 @@ const bool kRegistered = [] {
     add("spng_4bit_level" + std::to_string(level), [level](const Picture& p) { return encodeSpng(p, 4, level); });
 #endif
   for (int level : {1, 6})
-    add("libdeflate_8bit_level" + std::to_string(level), [level](const Picture& p) { return encodeLibdeflate(p, 8, level); });
+    add("libdeflate_8bit_level" + std::to_string(level),
+        [level](const Picture& p) { return encodeLibdeflate(p, 8, level); });
   for (int level : {1, 2, 3, 4, 5, 6, 7, 8, 9, 12})
-    add("libdeflate_4bit_level" + std::to_string(level), [level](const Picture& p) { return encodeLibdeflate(p, 4, level); });
+    add("libdeflate_4bit_level" + std::to_string(level),
+        [level](const Picture& p) { return encodeLibdeflate(p, 4, level); });
   // One compressor kept for the run instead of one per picture.
   for (int level : {4, 6, 8}) {
     std::shared_ptr<libdeflate_compressor> c(libdeflate_alloc_compressor(level), libdeflate_free_compressor);

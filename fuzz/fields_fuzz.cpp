@@ -31,8 +31,8 @@ void checkFields(const uint8_t* data, size_t size) {
       require(scenova::megaNumAt(text, static_cast<int>(k)) == low16(digitOf(data[k]) * 36 + digitOf(data[k + 1])),
               "MegaNum");
     if (k + 4 <= size) {
-      const int64_t exact = digitOf(data[k]) * 46656 + digitOf(data[k + 1]) * 1296 + digitOf(data[k + 2]) * 36 +
-                            digitOf(data[k + 3]);
+      const int64_t exact =
+          digitOf(data[k]) * 46656 + digitOf(data[k + 1]) * 1296 + digitOf(data[k + 2]) * 36 + digitOf(data[k + 3]);
       require(scenova::longMegaNumAt(text, static_cast<int>(k)) == low16(exact), "LongMegaNum");
     }
   }
@@ -46,9 +46,8 @@ void checkStyle(const scenova::ButtonStyle& s, const char* t) {
   require(s.orientation == static_cast<uint8_t>(mega(4)), "style orientation");
   require(s.flags == static_cast<uint16_t>(scenova::longMegaNumAt(t, 6)), "style flags");
   require(s.bevelSize == static_cast<int8_t>(mega(10)), "style bevel");
-  const std::array<uint8_t, 10> bytes = {s.labelColor,   s.shadowColor, s.brightColor,  s.darkColor,
-                                         s.surfaceColor, s.groupNumber, s.labelFlags,   s.underlineColor,
-                                         s.cornerColor,  0};
+  const std::array<uint8_t, 10> bytes = {s.labelColor,  s.shadowColor, s.brightColor,    s.darkColor,   s.surfaceColor,
+                                         s.groupNumber, s.labelFlags,  s.underlineColor, s.cornerColor, 0};
   for (int i = 0; i < 9; ++i) require(bytes[i] == static_cast<uint8_t>(mega(12 + 2 * i)), "style colour or flag");
 }
 
@@ -85,7 +84,8 @@ void checkRecord(const scenova::ButtonRecord& b, std::string_view arg, const sce
     return;
   }
   std::string full = texts[0];
-  for (char& c : full) if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  for (char& c : full)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   if (full.find('.') == std::string::npos) full += ".ICN";
   require(b.iconName.size() <= scenova::kMaxIconNameLength, "completed icon name too long");
   if (full.size() <= scenova::kMaxIconNameLength) require(b.iconName == full, "completed icon name");
@@ -122,8 +122,10 @@ void setState(scenova::ViewerContext& ctx, const uint8_t* b) {
   dev.settextstyle(b[0] % 11, (b[0] >> 4) & 1, b[1] % 11);
   dev.setlinestyle((b[2] >> 4) % 5, static_cast<uint16_t>(b[2] * 0x0101), (b[2] & 1) ? 3 : 1);
   ctx.userFillPattern = {b[0], b[1], b[2], 0x55, 0xAA, 0x0F, 0xF0, 0x81};
-  if (b[2] % 13 == 12) dev.setfillpattern(ctx.userFillPattern.data(), b[1] & 15);
-  else dev.setfillstyle(b[2] % 13, b[1] & 15);
+  if (b[2] % 13 == 12)
+    dev.setfillpattern(ctx.userFillPattern.data(), b[1] & 15);
+  else
+    dev.setfillstyle(b[2] % 13, b[1] & 15);
   dev.setcolor(b[0] & 15);
   dev.moveto(b[1] * 2, b[0]);
   ctx.scriptWriteMode = (b[1] >> 6) & 1;

@@ -21,9 +21,9 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Sandbox {
-  fs::path folder;      // the sandbox: the session's icon folder
-  fs::path scratch;     // the harness's own folder for what the outputs write
-  int watch = -1;       // inotify descriptor over the sandbox and its sub-folders
+  fs::path folder;   // the sandbox: the session's icon folder
+  fs::path scratch;  // the harness's own folder for what the outputs write
+  int watch = -1;    // inotify descriptor over the sandbox and its sub-folders
 };
 
 Sandbox& sandbox() {
@@ -82,8 +82,8 @@ void populate(const fs::path& dir) {
 }
 
 void watchFolder(const fs::path& dir) {
-  constexpr uint32_t kChanges = IN_CREATE | IN_DELETE | IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE |
-                                IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
+  constexpr uint32_t kChanges = IN_CREATE | IN_DELETE | IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_MOVED_FROM |
+                                IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
   require(inotify_add_watch(sandbox().watch, dir.c_str(), kChanges) >= 0, "cannot watch the sandbox");
 }
 
@@ -96,7 +96,8 @@ int drainChanges(bool report) {
     if (n <= 0) break;
     for (ssize_t at = 0; at < n;) {
       const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-      if (report) std::fprintf(stderr, "sandbox change: mask %#x name %s\n", event->mask, event->len ? event->name : "");
+      if (report)
+        std::fprintf(stderr, "sandbox change: mask %#x name %s\n", event->mask, event->len ? event->name : "");
       ++changes;
       at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
     }

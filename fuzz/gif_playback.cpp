@@ -18,8 +18,8 @@ constexpr int kLargestDelayCs = 65535;
 
 // What the extensions since the last frame said.
 struct Pending {
-  bool timed = false;       // a graphic control block came
-  bool loops = false;       // NETSCAPE2.0 with a loop count of 0 came
+  bool timed = false;  // a graphic control block came
+  bool loops = false;  // NETSCAPE2.0 with a loop count of 0 came
   GraphicsControlBlock control{};
 };
 
@@ -37,8 +37,7 @@ void readExtension(GifFileType* gif, Pending* pending) {
   const bool netscape =
       code == APPLICATION_EXT_FUNC_CODE && block[0] == 11 && std::memcmp(block + 1, "NETSCAPE2.0", 11) == 0;
   require(DGifGetExtensionNext(gif, &block) == GIF_OK, "a GIF extension cannot be read");
-  if (netscape)
-    pending->loops = block != nullptr && block[0] == 3 && block[1] == 1 && block[2] == 0 && block[3] == 0;
+  if (netscape) pending->loops = block != nullptr && block[0] == 3 && block[1] == 1 && block[2] == 0 && block[3] == 0;
   while (block != nullptr)  // each turn reads a sub-block of the file
     require(DGifGetExtensionNext(gif, &block) == GIF_OK, "a GIF extension cannot be read");
 }
@@ -60,9 +59,9 @@ void paintFrame(GifFileType* gif, GifPlayback* into) {
   require(desc.Left >= 0 && desc.Top >= 0 && desc.Width > 0 && desc.Height > 0 &&
               desc.Left + desc.Width <= into->width && desc.Top + desc.Height <= into->height,
           "a GIF frame lies outside its screen");
-  require(into->frames > 0 || (desc.Left == 0 && desc.Top == 0 && desc.Width == into->width &&
-                               desc.Height == into->height),
-          "the GIF's first frame leaves pixels unset");
+  require(
+      into->frames > 0 || (desc.Left == 0 && desc.Top == 0 && desc.Width == into->width && desc.Height == into->height),
+      "the GIF's first frame leaves pixels unset");
   require(!desc.Interlace, "a GIF frame is interlaced");
   const ColorMapObject* map = desc.ColorMap != nullptr ? desc.ColorMap : gif->SColorMap;
   require(map != nullptr && map->ColorCount > 0, "a GIF frame has no colour map");

@@ -20,8 +20,8 @@ using Block = std::span<const uint8_t>;
 struct Place {
   int16_t x, y;
 };
-constexpr std::array<Place, 7> kPlaces = {{{600, 300}, {539, 299}, {-1, 0}, {0, -1}, {320, 299},
-                                          {-32768, 32767}, {32767, -32768}}};
+constexpr std::array<Place, 7> kPlaces = {
+    {{600, 300}, {539, 299}, {-1, 0}, {0, -1}, {320, 299}, {-32768, 32767}, {32767, -32768}}};
 
 // Bytes a block's rows take: 4 planes of ceil(width / 8) bytes per row, after the 4-byte header.
 struct Shape {

@@ -155,8 +155,9 @@ void checkSixel(const scenova::FrameView& screen, const Options& options) {
   const scenova::IndexPicture picture = scenova::scalePicture(screen.pixels, fit);
   fuzzing::decodeSixel(scenova::encodeSixel(picture, screen.rgb), &decoded);
   fuzzing::require(decoded.width == fit.width && decoded.height == fit.height, "the sixel raster has another size");
-  fuzzing::require(std::equal(picture.pixels.begin(), picture.pixels.end(), decoded.pixels.begin(), decoded.pixels.end()),
-                   "the sixel pixels differ from the picture");
+  fuzzing::require(
+      std::equal(picture.pixels.begin(), picture.pixels.end(), decoded.pixels.begin(), decoded.pixels.end()),
+      "the sixel pixels differ from the picture");
   for (int c = 0; c < 16; ++c)
     for (int k = 0; k < 3; ++k)
       fuzzing::require(nearestPercent(decoded.registers[c][k], screen.rgb[c] >> (16 - 8 * k) & 0xFF),
@@ -174,7 +175,8 @@ void checkHalfBlocks(const scenova::FrameView& screen, const Options& options) {
                      "the half-block picture is larger than the terminal");
   const scenova::IndexPicture picture = scenova::scalePicture(screen.pixels, fit);
   fuzzing::decodeHalfBlocks(scenova::encodeHalfBlocks(picture, screen.rgb, 1, left), &rows);
-  fuzzing::require(static_cast<int>(rows.size()) == (fit.height + 1) / 2, "the half blocks have another number of rows");
+  fuzzing::require(static_cast<int>(rows.size()) == (fit.height + 1) / 2,
+                   "the half blocks have another number of rows");
   for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
     const fuzzing::HalfBlockRow& row = rows[i];
     fuzzing::require(row.row == 1 + i && row.column == left, "a half-block row starts elsewhere");

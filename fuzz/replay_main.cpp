@@ -20,7 +20,8 @@ namespace {
 std::vector<fs::path> inputsOf(const fs::path& arg) {
   std::vector<fs::path> inputs;
   std::error_code ec;
-  if (fs::is_regular_file(arg, ec)) inputs.push_back(arg);
+  if (fs::is_regular_file(arg, ec))
+    inputs.push_back(arg);
   else if (fs::is_directory(arg, ec))
     for (const auto& entry : fs::recursive_directory_iterator(arg, ec))
       if (entry.is_regular_file() && entry.path().filename().string()[0] != '.') inputs.push_back(entry.path());

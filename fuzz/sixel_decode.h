@@ -10,9 +10,9 @@
 namespace fuzzing {
 
 struct SixelPicture {
-  int width = 0, height = 0;                 // from the raster attributes
+  int width = 0, height = 0;                        // from the raster attributes
   std::array<std::array<int, 3>, 256> registers{};  // RGB in percent; -1 where never defined
-  std::vector<int16_t> pixels;               // the register each pixel was painted in; -1 unpainted
+  std::vector<int16_t> pixels;                      // the register each pixel was painted in; -1 unpainted
 };
 
 // Decodes one DCS sequence, from ESC P to ESC \, into *into (its buffer is reused). Fails the

@@ -13,7 +13,7 @@ test_packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev
   xvfb xdotool xauth x11-utils python3 python3-pyte
-  clang libclang-rt-14-dev
+  clang clang-format libclang-rt-14-dev
   man-db groff-base
   file shared-mime-info xdg-utils libfile-mimeinfo-perl
 )

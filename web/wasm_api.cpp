@@ -116,8 +116,10 @@ int scenova_web_render(ScenovaWeb* web, const uint8_t* bytes, std::size_t size, 
   scenova::CountingSource counted(text);
   BudgetSink sink(counted, static_cast<int64_t>(budget));
   copyPicture(*web, renderer.renderText(counted, &sink));
-  if (state != nullptr) keepRegions(*web, *state);
-  else web->regions = "[]";
+  if (state != nullptr)
+    keepRegions(*web, *state);
+  else
+    web->regions = "[]";
   web->taken = counted.taken();
   web->finished = sink.stopRequested() ? 0 : 1;
   return web->finished;

@@ -97,10 +97,13 @@ TEST(CommandLine, PngRunsStatusesAndMessages) {
       {{d + "*.RIP", d + "X.TXT"}, false, 0, "4 file(s) found\n", "", {"A.png", "B.png", "X.RIP.png", "X.TXT.png"}},
       {{d + "X.*"}, false, 0, "2 file(s) found\n", "", {"X.RIP.png", "X.TXT.png"}},
       {{d + "*.NO"}, false, 1, "0 file(s) found\n", "scenova: no file matches " + d + "*.NO\n", {}},
-      {{d + "*.NO", d + "B.RIP"}, false, 1, "1 file(s) found\n", "scenova: no file matches " + d + "*.NO\n",
-       {"B.png"}},
-      {{d + "A.RIP", d + "B.RIP"}, true, 1, "2 file(s) found\n",
-       "scenova: cannot write " + out + "A.png: Is a directory\n", {"A.png", "B.png"}},
+      {{d + "*.NO", d + "B.RIP"}, false, 1, "1 file(s) found\n", "scenova: no file matches " + d + "*.NO\n", {"B.png"}},
+      {{d + "A.RIP", d + "B.RIP"},
+       true,
+       1,
+       "2 file(s) found\n",
+       "scenova: cannot write " + out + "A.png: Is a directory\n",
+       {"A.png", "B.png"}},
   };
   for (const auto& c : cases) {
     std::filesystem::remove_all(out);

@@ -16,7 +16,8 @@ TEST(WindowTitle, NameAndCredits) {
     std::string title;
   } cases[] = {
       {"ART.RIP", std::nullopt, "Scenova - ART.RIP"},
-      {"ART.RIP", SauceRecord{"Caf\u00e9 \u2591", "Ren\u00e9", "ACiD", ""}, "Scenova - ART.RIP - Caf\u00e9 \u2591 by Ren\u00e9"},
+      {"ART.RIP", SauceRecord{"Caf\u00e9 \u2591", "Ren\u00e9", "ACiD", ""},
+       "Scenova - ART.RIP - Caf\u00e9 \u2591 by Ren\u00e9"},
       {"ART.RIP", SauceRecord{"", "Ann", "", ""}, "Scenova - ART.RIP - by Ann"},
       {"ART.RIP", SauceRecord{"", "", "ACiD", "1996-03-12"}, "Scenova - ART.RIP"},
       {"CAF\x90.RIP", std::nullopt, "Scenova - CAF\u00c9.RIP"},
@@ -40,7 +41,7 @@ TEST(WindowGeometry, SizeFromTheScaleFittedToTheUsableScreen) {
       {3, screen1280, 1024, {0, 32, 1280, 960}},  // 1920 x 1440 would not fit
       {8, screen1280, 1024, {0, 32, 1280, 960}},
       {2, panel, 1080, {320, 75, 1280, 960}},
-      {3, panel, 1080, {260, 30, 1400, 1050}},    // the height limits
+      {3, panel, 1080, {260, 30, 1400, 1050}},  // the height limits
       {std::nullopt, small, 600, {80, 45, 640, 480}},
       {2, small, 600, {20, 0, 760, 570}},
       {std::nullopt, {100, 50, 1280, 1024}, 1080, {260, 202, 960, 720}},  // a second screen's offset

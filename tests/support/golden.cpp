@@ -88,7 +88,10 @@ bgi::palettetype diffPalette() {
     for (int x = 0; x < bgi::kScreenWidth; ++x) {
       const bool same = expected.at(x, y) == screen.at(x, y);
       diff.at(x, y) = same ? (screen.at(x, y) ? 8 : 0) : 12;
-      if (!same && differing++ == 0) { firstX = x; firstY = y; }
+      if (!same && differing++ == 0) {
+        firstX = x;
+        firstY = y;
+      }
     }
   }
   if (differing == 0 && paletteDiffers.empty()) return ::testing::AssertionSuccess();
@@ -102,7 +105,8 @@ bgi::palettetype diffPalette() {
                         scenova::paletteImageOf(scenova::frameOf(diff, diffPalette())));
   return ::testing::AssertionFailure() << name << ": " << differing << " pixels differ, the first at (" << firstX
                                        << ", " << firstY << "); see " << (dir / (name + ".diff.png")).string()
-                                       << (paletteDiffers.empty() ? "" : "; the palette differs too:") << paletteDiffers;
+                                       << (paletteDiffers.empty() ? "" : "; the palette differs too:")
+                                       << paletteDiffers;
 }
 
 }  // namespace testing_support

@@ -53,7 +53,8 @@ void PlainTextPixels::fill(int16_t c0, int16_t r0, int16_t c1, int16_t r1, uint8
 
 void PlainTextPixels::scroll(int16_t lines, uint8_t colour) {
   scenova::WholeScreen screen(dev_);
-  const PixelRect r = cellPixels(win_, 0, 0, static_cast<int16_t>(win_.columns() - 1), static_cast<int16_t>(win_.rows() - 1));
+  const PixelRect r =
+      cellPixels(win_, 0, 0, static_cast<int16_t>(win_.columns() - 1), static_cast<int16_t>(win_.rows() - 1));
   const int16_t by = static_cast<int16_t>(std::min<int>(lines, win_.rows()) * kCellSizes[win_.size].height);
   std::vector<uint8_t> block(dev_.imagesize(r.left, 0, r.right, 0));
   for (int16_t y = r.top; y + by <= r.bottom; ++y) {

@@ -25,12 +25,21 @@ std::string points(int16_t n, const int16_t* p) {
 
 }  // namespace
 
-int16_t RecordingDevice::registerfarbgidriver(const void*) { log("registerfarbgidriver"); return 0; }
-int16_t RecordingDevice::registerfarbgifont(const bgi::StrokeFont*) { log("registerfarbgifont"); return 0; }
+int16_t RecordingDevice::registerfarbgidriver(const void*) {
+  log("registerfarbgidriver");
+  return 0;
+}
+int16_t RecordingDevice::registerfarbgifont(const bgi::StrokeFont*) {
+  log("registerfarbgifont");
+  return 0;
+}
 void RecordingDevice::initgraph(int16_t*, int16_t*, const char*) { log("initgraph"); }
 void RecordingDevice::closegraph() { log("closegraph"); }
 
-void RecordingDevice::setcolor(int16_t c) { color = c; log("setcolor(" + args({c}) + ")"); }
+void RecordingDevice::setcolor(int16_t c) {
+  color = c;
+  log("setcolor(" + args({c}) + ")");
+}
 int16_t RecordingDevice::getcolor() const { return color; }
 void RecordingDevice::setlinestyle(int16_t s, uint16_t p, int16_t t) {
   lineSettings = {s, p, t};
@@ -59,7 +68,11 @@ void RecordingDevice::settextjustify(int16_t h, int16_t v) {
 }
 void RecordingDevice::gettextsettings(bgi::textsettingstype* i) const { *i = textSettings; }
 void RecordingDevice::setwritemode(int16_t m) { log("setwritemode(" + args({m}) + ")"); }
-void RecordingDevice::moveto(int16_t nx, int16_t ny) { x = nx; y = ny; log("moveto(" + args({nx, ny}) + ")"); }
+void RecordingDevice::moveto(int16_t nx, int16_t ny) {
+  x = nx;
+  y = ny;
+  log("moveto(" + args({nx, ny}) + ")");
+}
 int16_t RecordingDevice::getx() const { return x; }
 int16_t RecordingDevice::gety() const { return y; }
 void RecordingDevice::setviewport(int16_t l, int16_t t, int16_t r, int16_t b, int16_t c) {
@@ -68,19 +81,34 @@ void RecordingDevice::setviewport(int16_t l, int16_t t, int16_t r, int16_t b, in
   log("setviewport(" + args({l, t, r, b, c}) + ")");
 }
 void RecordingDevice::getviewsettings(bgi::viewporttype* v) const { *v = viewport; }
-void RecordingDevice::cleardevice() { x = y = 0; log("cleardevice()"); }
+void RecordingDevice::cleardevice() {
+  x = y = 0;
+  log("cleardevice()");
+}
 
 void RecordingDevice::line(int16_t a, int16_t b, int16_t c, int16_t d) { log("line(" + args({a, b, c, d}) + ")"); }
-void RecordingDevice::lineto(int16_t nx, int16_t ny) { x = nx; y = ny; log("lineto(" + args({nx, ny}) + ")"); }
-void RecordingDevice::rectangle(int16_t a, int16_t b, int16_t c, int16_t d) { log("rectangle(" + args({a, b, c, d}) + ")"); }
+void RecordingDevice::lineto(int16_t nx, int16_t ny) {
+  x = nx;
+  y = ny;
+  log("lineto(" + args({nx, ny}) + ")");
+}
+void RecordingDevice::rectangle(int16_t a, int16_t b, int16_t c, int16_t d) {
+  log("rectangle(" + args({a, b, c, d}) + ")");
+}
 void RecordingDevice::bar(int16_t a, int16_t b, int16_t c, int16_t d) { log("bar(" + args({a, b, c, d}) + ")"); }
 void RecordingDevice::circle(int16_t a, int16_t b, int16_t r) { log("circle(" + args({a, b, r}) + ")"); }
-void RecordingDevice::arc(int16_t a, int16_t b, int16_t s, int16_t e, int16_t r) { log("arc(" + args({a, b, s, e, r}) + ")"); }
-void RecordingDevice::pieslice(int16_t a, int16_t b, int16_t s, int16_t e, int16_t r) { log("pieslice(" + args({a, b, s, e, r}) + ")"); }
+void RecordingDevice::arc(int16_t a, int16_t b, int16_t s, int16_t e, int16_t r) {
+  log("arc(" + args({a, b, s, e, r}) + ")");
+}
+void RecordingDevice::pieslice(int16_t a, int16_t b, int16_t s, int16_t e, int16_t r) {
+  log("pieslice(" + args({a, b, s, e, r}) + ")");
+}
 void RecordingDevice::ellipse(int16_t a, int16_t b, int16_t s, int16_t e, int16_t rx, int16_t ry) {
   log("ellipse(" + args({a, b, s, e, rx, ry}) + ")");
 }
-void RecordingDevice::fillellipse(int16_t a, int16_t b, int16_t rx, int16_t ry) { log("fillellipse(" + args({a, b, rx, ry}) + ")"); }
+void RecordingDevice::fillellipse(int16_t a, int16_t b, int16_t rx, int16_t ry) {
+  log("fillellipse(" + args({a, b, rx, ry}) + ")");
+}
 void RecordingDevice::sector(int16_t a, int16_t b, int16_t s, int16_t e, int16_t rx, int16_t ry) {
   log("sector(" + args({a, b, s, e, rx, ry}) + ")");
 }
@@ -110,7 +138,10 @@ void RecordingDevice::getimage(int16_t l, int16_t t, int16_t r, int16_t b, std::
   log("getimage(" + args({l, t, r, b, static_cast<long>(block.size())}) + ")");
   if (block.size() >= 4) {
     const uint16_t w = static_cast<uint16_t>(std::abs(r - l)), h = static_cast<uint16_t>(std::abs(b - t));
-    block[0] = w & 0xFF; block[1] = w >> 8; block[2] = h & 0xFF; block[3] = h >> 8;
+    block[0] = w & 0xFF;
+    block[1] = w >> 8;
+    block[2] = h & 0xFF;
+    block[3] = h >> 8;
   }
 }
 void RecordingDevice::putimage(int16_t l, int16_t t, std::span<const uint8_t> block, int16_t op) {

@@ -46,11 +46,9 @@ class RecordingDevice final : public bgi::GraphicsDevice {
   void circle(int16_t x, int16_t y, int16_t radius) override;
   void arc(int16_t x, int16_t y, int16_t stangle, int16_t endangle, int16_t radius) override;
   void pieslice(int16_t x, int16_t y, int16_t stangle, int16_t endangle, int16_t radius) override;
-  void ellipse(int16_t x, int16_t y, int16_t stangle, int16_t endangle, int16_t xradius,
-               int16_t yradius) override;
+  void ellipse(int16_t x, int16_t y, int16_t stangle, int16_t endangle, int16_t xradius, int16_t yradius) override;
   void fillellipse(int16_t x, int16_t y, int16_t xradius, int16_t yradius) override;
-  void sector(int16_t x, int16_t y, int16_t stangle, int16_t endangle, int16_t xradius,
-              int16_t yradius) override;
+  void sector(int16_t x, int16_t y, int16_t stangle, int16_t endangle, int16_t xradius, int16_t yradius) override;
   void drawpoly(int16_t numpoints, const int16_t* polypoints) override;
   void fillpoly(int16_t numpoints, const int16_t* polypoints) override;
   void putpixel(int16_t x, int16_t y, int16_t color) override;
@@ -61,12 +59,11 @@ class RecordingDevice final : public bgi::GraphicsDevice {
   int16_t textwidth(std::string_view text) const override;
   int16_t textheight(std::string_view text) const override;
   uint16_t imagesize(int16_t left, int16_t top, int16_t right, int16_t bottom) const override;
-  void getimage(int16_t left, int16_t top, int16_t right, int16_t bottom,
-                std::span<uint8_t> block) override;
+  void getimage(int16_t left, int16_t top, int16_t right, int16_t bottom, std::span<uint8_t> block) override;
   void putimage(int16_t left, int16_t top, std::span<const uint8_t> block, int16_t op) override;
   void moveScreenRowsUp(int16_t left, int16_t top, int16_t right, int16_t bottom, int16_t by) override;
-  void writeScreenPixels(int16_t left, int16_t top, int16_t width, int16_t height,
-                         std::span<const uint8_t> pixels, std::size_t stride) override;
+  void writeScreenPixels(int16_t left, int16_t top, int16_t width, int16_t height, std::span<const uint8_t> pixels,
+                         std::size_t stride) override;
   void fillScreenPixels(int16_t left, int16_t top, int16_t right, int16_t bottom, uint8_t colour) override;
   void getpalette(bgi::palettetype* palette) const override;
   void setallpalette(const bgi::palettetype* palette) override;

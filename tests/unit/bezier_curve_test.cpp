@@ -18,8 +18,16 @@ struct CurveCase {
 
 void PrintTo(const CurveCase& c, std::ostream* os) { *os << 'Z' << c.argument; }
 
-const std::string kArch = "000000" "2S" "2S2S" "2S00";   // (0,0) (0,100) (100,100) (100,0)
-const std::string kWave = "0A0A" "0K1E" "1Y05" "2I14";   // (10,10) (20,50) (70,5) (90,40)
+const std::string kArch =
+    "000000"
+    "2S"
+    "2S2S"
+    "2S00";  // (0,0) (0,100) (100,100) (100,0)
+const std::string kWave =
+    "0A0A"
+    "0K1E"
+    "1Y05"
+    "2I14";  // (10,10) (20,50) (70,5) (90,40)
 
 const CurveCase kCurveCases[] = {
     // Counts 0 and 1 are one straight line.
@@ -31,18 +39,37 @@ const CurveCase kCurveCases[] = {
     {kWave + "03", {"moveto(10,10)", "lineto(30,27)", "lineto(62,25)", "lineto(90,40)"}},
     // The third point is exactly y = 120 in rational arithmetic; the double evaluation lands just below
     // and truncates to 119, as the reference pictures show.
-    {"3823" "4547" "1A2A" "3M4O" "05",
-     {"moveto(116,75)", "lineto(122,105)", "lineto(110,115)", "lineto(98,119)", "lineto(99,132)",
-      "lineto(130,168)"}},
-    {"GV88" "A787" "4U2E" "EA38" "08",
-     {"moveto(607,296)", "lineto(520,286)", "lineto(443,263)", "lineto(382,230)", "lineto(343,194)",
-      "lineto(330,159)", "lineto(351,131)", "lineto(410,115)", "lineto(514,116)"}},
+    {"3823"
+     "4547"
+     "1A2A"
+     "3M4O"
+     "05",
+     {"moveto(116,75)", "lineto(122,105)", "lineto(110,115)", "lineto(98,119)", "lineto(99,132)", "lineto(130,168)"}},
+    {"GV88"
+     "A787"
+     "4U2E"
+     "EA38"
+     "08",
+     {"moveto(607,296)", "lineto(520,286)", "lineto(443,263)", "lineto(382,230)", "lineto(343,194)", "lineto(330,159)",
+      "lineto(351,131)", "lineto(410,115)", "lineto(514,116)"}},
     // Four equal points: segments of length zero.
-    {"0507050705070507" "03", {"moveto(5,7)", "lineto(5,7)", "lineto(5,7)", "lineto(5,7)"}},
+    {"0507050705070507"
+     "03",
+     {"moveto(5,7)", "lineto(5,7)", "lineto(5,7)", "lineto(5,7)"}},
     // A negative field takes part as 65536 + value (two spaces are -851, so 64685): the middle runs far
     // off, yet the ends come out at the field's own value.
-    {"  00" "0000" "0000" "2S00" "02", {"moveto(-851,0)", "lineto(8098,0)", "lineto(100,0)"}},
-    {"    " "    " "    " "    " "02", {"moveto(-851,-851)", "lineto(-851,-851)", "lineto(-851,-851)"}},
+    {"  00"
+     "0000"
+     "0000"
+     "2S00"
+     "02",
+     {"moveto(-851,0)", "lineto(8098,0)", "lineto(100,0)"}},
+    {"    "
+     "    "
+     "    "
+     "    "
+     "02",
+     {"moveto(-851,-851)", "lineto(-851,-851)", "lineto(-851,-851)"}},
 };
 
 class Curve : public ::testing::TestWithParam<CurveCase> {};
@@ -63,8 +90,7 @@ struct CountCase {
 
 // The count is the number of segments, up to the cap; anything larger is drawn at the cap.
 const CountCase kCountCases[] = {
-    {"04", 4}, {"1E", 50}, {"ZZ", 1295},
-    {"1\x12", scenova::kMaxCurveSegments},  // 36 - 37 = -1: count 65535
+    {"04", 4}, {"1E", 50}, {"ZZ", 1295}, {"1\x12", scenova::kMaxCurveSegments},  // 36 - 37 = -1: count 65535
 };
 
 TEST(CurveCount, IsTheNumberOfSegmentsUpToTheCap) {

@@ -49,25 +49,24 @@ TEST_F(ButtonSteps, ChiselRectangles) {
 
 TEST_F(ButtonSteps, SunkenOutline) {
   scenova::drawSunkenOutline(dev, button(100, 50, 160, 70));
-  EXPECT_EQ(dev.calls, (Calls{"setcolor(8)", "line(100,70,100,50)", "line(100,50,160,50)", "setcolor(15)",
-                              "line(100,70,160,70)", "line(160,70,160,50)", "putpixel(100,50,7)",
-                              "putpixel(160,70,7)"}));
+  EXPECT_EQ(dev.calls,
+            (Calls{"setcolor(8)", "line(100,70,100,50)", "line(100,50,160,50)", "setcolor(15)", "line(100,70,160,70)",
+                   "line(160,70,160,50)", "putpixel(100,50,7)", "putpixel(160,70,7)"}));
 }
 
 TEST_F(ButtonSteps, RecessedFrameAroundTheBevel) {
   scenova::drawRecessedFrame(dev, button(100, 50, 160, 70, flag::kRecessed | flag::kBevel, 3));
-  EXPECT_EQ(dev.calls, (Calls{"setcolor(0)", "setlinestyle(0,0,1)", "rectangle(96,46,164,74)", "setcolor(8)",
-                              "line(95,74,95,45)", "line(95,45,164,45)", "setcolor(15)", "line(95,75,165,75)",
-                              "line(165,75,165,45)"}));
+  EXPECT_EQ(dev.calls,
+            (Calls{"setcolor(0)", "setlinestyle(0,0,1)", "rectangle(96,46,164,74)", "setcolor(8)", "line(95,74,95,45)",
+                   "line(95,45,164,45)", "setcolor(15)", "line(95,75,165,75)", "line(165,75,165,45)"}));
 }
 
 TEST_F(ButtonSteps, BevelHexagonsAndCornerLines) {
   scenova::drawBevel(dev, button(100, 50, 160, 70, flag::kBevel, 3));
   EXPECT_EQ(dev.calls, (Calls{"setfillstyle(1,8)", "setlinestyle(0,0,1)", "setcolor(8)",
-                              "fillpoly(6,(100,71),(98,73),(163,73),(163,48),(161,50),(161,71))",
-                              "setfillstyle(1,15)", "setcolor(15)",
-                              "fillpoly(6,(99,71),(97,73),(97,47),(163,47),(161,49),(99,49))", "setcolor(7)",
-                              "line(97,47,99,49)", "line(163,73,161,71)"}));
+                              "fillpoly(6,(100,71),(98,73),(163,73),(163,48),(161,50),(161,71))", "setfillstyle(1,15)",
+                              "setcolor(15)", "fillpoly(6,(99,71),(97,73),(97,47),(163,47),(161,49),(99,49))",
+                              "setcolor(7)", "line(97,47,99,49)", "line(163,73,161,71)"}));
 }
 
 TEST_F(ButtonSteps, PlainBodyIsABar) {
@@ -89,7 +88,7 @@ TEST_F(ButtonSteps, IconBodyTakesItsExtentFromTheFile) {
   };
   const Case cases[] = {
       {"SQUARE.ICN", 25, 25, true},
-      {"WIDE.ICN", 10 - 107, 12, true},  // width - 1 = 149, held as -107
+      {"WIDE.ICN", 10 - 107, 12, true},     // width - 1 = 149, held as -107
       {"CUT.ICN", 10 + 20, 10 - 6, false},  // refused: the style's own size
       {"ABSENT.ICN", 10, 10, false},
   };

@@ -18,8 +18,10 @@ TEST(ButtonsGolden, FramesBodiesAndHighlights) {
     if ((x < 4 && y < 18) || (y >= 14 && y < 18 && x < 20)) return ink;
     return x == 17 && y == 3 ? 12 : 3;
   };
-  buttons_test::writeFile(dir.path() / "GLYPH.ICN", buttons_test::makeBlock(22, 20, [&](int x, int y) { return shape(x, y, 14); }));
-  buttons_test::writeFile(dir.path() / "GLYPH.HIC", buttons_test::makeBlock(22, 20, [&](int x, int y) { return shape(x, y, 4); }));
+  buttons_test::writeFile(dir.path() / "GLYPH.ICN",
+                          buttons_test::makeBlock(22, 20, [&](int x, int y) { return shape(x, y, 14); }));
+  buttons_test::writeFile(dir.path() / "GLYPH.HIC",
+                          buttons_test::makeBlock(22, 20, [&](int x, int y) { return shape(x, y, 4); }));
   bgi::BgiDevice dev;
   int16_t driver = bgi::kEgaDriver, mode = bgi::kEgaHiMode;
   dev.initgraph(&driver, &mode, "");
@@ -50,7 +52,7 @@ TEST(ButtonsGolden, FramesBodiesAndHighlights) {
       {'U', "463A6P3T0000"},
       {'B', "0000020009000F000F080500000B07xxxxxx"},  // clipboard body, chisel
       {'U', "8C0A00000000"},
-      {'U', "8C1O00000001"},                          // selected
+      {'U', "8C1O00000001"},  // selected
   };
   for (const auto& s : steps) {
     const Command cmd(s.arg);

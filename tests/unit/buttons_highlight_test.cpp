@@ -26,8 +26,8 @@ scenova::ButtonRecord button(uint16_t flags, int8_t bevel = 0) {
 }
 
 size_t count(const Calls& calls, const std::string& prefix) {
-  return static_cast<size_t>(std::count_if(calls.begin(), calls.end(),
-                                           [&](const std::string& s) { return s.rfind(prefix, 0) == 0; }));
+  return static_cast<size_t>(
+      std::count_if(calls.begin(), calls.end(), [&](const std::string& s) { return s.rfind(prefix, 0) == 0; }));
 }
 
 TEST(XorBar, OneXorLinePerRowThenCopyModeAndTheColourBack) {
@@ -90,10 +90,10 @@ TEST(Highlight, HighlightIconOrBarInItsPlace) {
   const Case cases[] = {
       {"LIT.ICN", flag::kIcon | flag::kHotIcon, "putimage(100,50,38,0)", 0},
       {"lit.icn", flag::kIcon | flag::kHotIcon, "putimage(100,50,38,0)", 0},  // found case-blind
-      {"CUT.ICN", flag::kIcon | flag::kHotIcon, "", 0},                          // refused: nothing at all
-      {"GONE.ICN", flag::kIcon | flag::kHotIcon, "setcolor(15)", 21},            // missing: the bar
-      {"LIT.ICN", flag::kIcon, "setcolor(15)", 21},                              // no hot icon flag
-      {"LIT.ICN", flag::kHotIcon | flag::kPlain, "setcolor(15)", 21},            // not an icon button
+      {"CUT.ICN", flag::kIcon | flag::kHotIcon, "", 0},                       // refused: nothing at all
+      {"GONE.ICN", flag::kIcon | flag::kHotIcon, "setcolor(15)", 21},         // missing: the bar
+      {"LIT.ICN", flag::kIcon, "setcolor(15)", 21},                           // no hot icon flag
+      {"LIT.ICN", flag::kHotIcon | flag::kPlain, "setcolor(15)", 21},         // not an icon button
   };
   for (const auto& c : cases) {
     testing_support::RecordingDevice dev;
@@ -149,9 +149,9 @@ TEST(DrawButton, StepsRunInTheirOrder) {
   rec.charSize = 1;
   scenova::drawButton(ctx, rec);
   // The first call of each step, in the order they must come.
-  const Calls markers = {"bar(100,50,160,70)",       "rectangle(107,52,152,67)", "line(100,70,100,50)",
-                         "rectangle(97,47,163,73)",  "fillpoly(6,(100,71),",     "outtextxy(",
-                         "setwritemode(1)",          "getimage(96,46,164,74,"};
+  const Calls markers = {"bar(100,50,160,70)",      "rectangle(107,52,152,67)", "line(100,70,100,50)",
+                         "rectangle(97,47,163,73)", "fillpoly(6,(100,71),",     "outtextxy(",
+                         "setwritemode(1)",         "getimage(96,46,164,74,"};
   size_t at = 0;
   for (const auto& marker : markers) {
     const auto found = std::find_if(dev.calls.begin() + static_cast<long>(at), dev.calls.end(),

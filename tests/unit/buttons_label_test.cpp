@@ -58,8 +58,8 @@ TEST(ButtonLabel, PositionByOrientationFontAndJustification) {
       {"gyp", 1, 2, 3, kFramed, 0, 3, "outtextxy(172,50,gyp)"},
       {"gyp", 1, 2, 4, kFramed, 0, 3, "outtextxy(106,75,gyp)"},
       {"gyp", 1, 2, 0, flag::kBevel | flag::kRecessed, 0, 3, "outtextxy(106,25,gyp)"},  // no adjust
-      {"gyp", 0, 2, 0, flag::kVerticalAdjust, 0, 0, "outtextxy(106,34,gyp)"},          // font 0 never moves
-      {"Qu", 3, 1, 2, flag::kVerticalAdjust, 0, 0, "outtextxy(122,54,Qu)"},            // Q descends in font 3
+      {"gyp", 0, 2, 0, flag::kVerticalAdjust, 0, 0, "outtextxy(106,34,gyp)"},           // font 0 never moves
+      {"Qu", 3, 1, 2, flag::kVerticalAdjust, 0, 0, "outtextxy(122,54,Qu)"},             // Q descends in font 3
       {"Qu", 1, 1, 2, flag::kVerticalAdjust, 0, 0, "outtextxy(122,55,Qu)"},
       // Justification, 12 pixels further in with the chisel.
       {"Quit", 0, 1, 0, 0, lflag::kLeftJustify, 0, "outtextxy(105,41,Quit)"},
@@ -95,10 +95,9 @@ TEST(ButtonLabel, ShadowLabelAndHotkeyMarksInOrder) {
   auto rec = labelled({"Exit", 0, 1, 0, flag::kDropShadow | flag::kUnderlineHotkey, lflag::kHotkeyColor, 0, ""});
   rec.hotkey = 'x';
   scenova::drawLabel(dev, rec);
-  EXPECT_EQ(dev.calls, (Calls{"settextstyle(0,0,1)", "settextjustify(0,2)", "setcolor(1)",
-                              "outtextxy(115,42,Exit)", "setcolor(14)", "outtextxy(114,41,Exit)", "setcolor(11)",
-                              "outtextxy(122,41,x)", "setcolor(11)", "line(122,50,130,50)", "setcolor(1)",
-                              "line(123,51,131,51)"}));
+  EXPECT_EQ(dev.calls, (Calls{"settextstyle(0,0,1)", "settextjustify(0,2)", "setcolor(1)", "outtextxy(115,42,Exit)",
+                              "setcolor(14)", "outtextxy(114,41,Exit)", "setcolor(11)", "outtextxy(122,41,x)",
+                              "setcolor(11)", "line(122,50,130,50)", "setcolor(1)", "line(123,51,131,51)"}));
 }
 
 TEST(ButtonLabel, HotkeyUnderlinePositions) {
@@ -134,8 +133,8 @@ TEST(ButtonLabel, DescenderTestByFont) {
     bool descends;
   };
   const Case cases[] = {
-      {"gjJpqy", 0, false}, {"g", -1, false}, {"g", 1, true},  {"J", 2, true},  {"Q", 1, false},
-      {"Q", 3, true},       {"Q", 4, true},   {"h", 4, true},  {"Y", 4, true},  {"h", 3, false},
+      {"gjJpqy", 0, false}, {"g", -1, false}, {"g", 1, true},    {"J", 2, true}, {"Q", 1, false},
+      {"Q", 3, true},       {"Q", 4, true},   {"h", 4, true},    {"Y", 4, true}, {"h", 3, false},
       {"Y", 10, false},     {"G", 5, false},  {"xyz", 10, true}, {"", 4, false}, {"ABC", 3, false},
   };
   for (const auto& c : cases) EXPECT_EQ(scenova::hasDescender(c.text, c.font), c.descends) << c.text << c.font;
@@ -149,9 +148,17 @@ TEST(ButtonLabel, FindHotkeyIgnoresTheCaseOfLettersOnly) {
   };
   constexpr size_t none = std::string_view::npos;
   const Case cases[] = {
-      {"Quit", 'q', 0}, {"Quit", 'Q', 0}, {"quit", 'Q', 0}, {"Exit", 'X', 1}, {"aAa", 'A', 0},
-      {"Quit", 0, none}, {"Quit", 'z', none}, {"a[b", '{', none}, {"a[b", '[', 1},
-      {"caf\xE9", static_cast<int8_t>(0xE9), 3}, {"caf\xE9", static_cast<int8_t>(0xC9), none},
+      {"Quit", 'q', 0},
+      {"Quit", 'Q', 0},
+      {"quit", 'Q', 0},
+      {"Exit", 'X', 1},
+      {"aAa", 'A', 0},
+      {"Quit", 0, none},
+      {"Quit", 'z', none},
+      {"a[b", '{', none},
+      {"a[b", '[', 1},
+      {"caf\xE9", static_cast<int8_t>(0xE9), 3},
+      {"caf\xE9", static_cast<int8_t>(0xC9), none},
   };
   for (const auto& c : cases) EXPECT_EQ(scenova::findHotkey(c.text, c.code), c.pos) << c.text << int{c.code};
 }

@@ -26,7 +26,8 @@ auto restoredState(const bgi::DeviceState& s) {
 
 TEST(HostileArguments, CommandsSurviveExtremesOnTheRealDevice) {
   buttons_test::ScratchDir dir;
-  buttons_test::writeFile(dir.path() / "BIG.ICN", buttons_test::makeBlock(150, 140, [](int x, int y) { return (x ^ y) & 15; }));
+  buttons_test::writeFile(dir.path() / "BIG.ICN",
+                          buttons_test::makeBlock(150, 140, [](int x, int y) { return (x ^ y) & 15; }));
   buttons_test::writeFile(dir.path() / "BIG.HIC", {0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0});
   scenova::Session session(dir.path());
   bgi::BgiDevice& dev = session.device();
@@ -49,12 +50,16 @@ TEST(HostileArguments, CommandsSurviveExtremesOnTheRealDevice) {
   const Step steps[] = {
       {'B', "ZZZZ0Z1EKFZZ0F010F0805000F0B07000000"},  // every flag, sizes and bevel wrapped
       {'U', "ZZZZZZZZZZZZ<>Label<>x"},
-      {'U', "\x80\x80\xFF\xFF\x01\x01\x01\x01" "0q01big<>qqq"},
+      {'U',
+       "\x80\x80\xFF\xFF\x01\x01\x01\x01"
+       "0q01big<>qqq"},
       {'B', "0000001EDB7F0F010F0805000F0B07000000"},  // every flag but plain: an icon body
       {'U', "0A0A000000010big<>Quit<>"},
       {'U', "HR9P00002R01BIG.ICN<>x<>"},
       {'B', "0000031EDB7F0F010F0805000F0B07000000"},
-      {'U', "000000000001big<>" "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"},
+      {'U',
+       "000000000001big<>"
+       "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"},
       {'C', "ZZZZ00000"},
       {'P', "ZZZZ00x"},
       {'C', "HR9PHR9P0"},

@@ -9,10 +9,10 @@
 namespace {
 
 using buttons_test::Command;
+using scenova::parseButton;
 using scenova::ButtonFlag::kBevel;
 using scenova::ButtonFlag::kIcon;
 using scenova::ButtonFlag::kPlain;
-using scenova::parseButton;
 
 constexpr const char* kStyle = "5K0B0401EQ030E010F080502070B0712345Z";  // 36 characters
 
@@ -100,10 +100,10 @@ TEST(ParseButton, CornersOfPlainButtons) {
     int16_t left, top, right, bottom;
   };
   const Case cases[] = {
-      {20, 10, kPlain, "2S1E0A0B0000", 100, 50, 120, 60},     // the style's size wins
-      {0, 10, kPlain, "2S1E3C1U0000", 100, 50, 120, 66},      // no width: the command's corner
+      {20, 10, kPlain, "2S1E0A0B0000", 100, 50, 120, 60},  // the style's size wins
+      {0, 10, kPlain, "2S1E3C1U0000", 100, 50, 120, 66},   // no width: the command's corner
       {20, 0, kPlain, "2S1E3C1U0000", 100, 50, 120, 66},
-      {-56, 10, kPlain, "8C1E0A0B0000", 300, 50, 244, 60},    // a width of 200 acts as -56
+      {-56, 10, kPlain, "8C1E0A0B0000", 300, 50, 244, 60},  // a width of 200 acts as -56
       {127, 127, kPlain, "ZZZZ00000000", 1295, 1295, 1422, 1422},
   };
   for (const auto& c : cases) {
@@ -127,8 +127,8 @@ TEST(ParseButton, HotkeyStateFontAndBevel) {
     bool selected;
   };
   const Case cases[] = {
-      {"1T00", 65, false}, {"0010", 0, false}, {"0001", 0, true}, {"0011", 0, true}, {"ZZ0Z", 15, true},
-      {"3B02", 119, false},
+      {"1T00", 65, false}, {"0010", 0, false}, {"0001", 0, true},
+      {"0011", 0, true},   {"ZZ0Z", 15, true}, {"3B02", 119, false},
   };
   scenova::ButtonStyle style;
   style.bevelSize = 3;  // without the bevel flag it counts as 0

@@ -26,8 +26,8 @@ TEST_P(Example, MatchesItsGoldenPicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Level0, Example,
-                         ::testing::Values("01_LINES", "02_SHAPES", "03_POLYGONS", "04_TEXT", "05_CURVES",
-                                           "06_PALETTE", "07_VIEWPORT"),
+                         ::testing::Values("01_LINES", "02_SHAPES", "03_POLYGONS", "04_TEXT", "05_CURVES", "06_PALETTE",
+                                           "07_VIEWPORT"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -51,15 +51,15 @@ void PrintTo(const WriteModeCase& c, std::ostream* os) { *os << int{c.before} <<
 
 // "E" is "W" after a clear, so both letters run the same table.
 const WriteModeCase kWriteModeCases[] = {
-    {1, "", 1, "setwritemode(1)"},      // no field: the kept mode is applied again
-    {0, "1", 1, "setwritemode(1)"},     // one character
+    {1, "", 1, "setwritemode(1)"},   // no field: the kept mode is applied again
+    {0, "1", 1, "setwritemode(1)"},  // one character
     {1, "0", 0, "setwritemode(0)"},
-    {0, "Z", 35, "setwritemode(35)"},   // the library refuses it; the viewer keeps it anyway
-    {1, "00", 0, "setwritemode(0)"},    // two characters
+    {0, "Z", 35, "setwritemode(35)"},  // the library refuses it; the viewer keeps it anyway
+    {1, "00", 0, "setwritemode(0)"},   // two characters
     {0, "01", 1, "setwritemode(1)"},
-    {0, "7B", 7, "setwritemode(7)"},    // 263: only the low 8 bits are kept
+    {0, "7B", 7, "setwritemode(7)"},        // 263: only the low 8 bits are kept
     {0, "3K", -128, "setwritemode(-128)"},  // 128 read as signed 8 bits
-    {1, "000", 1, "setwritemode(1)"},   // three characters: not read
+    {1, "000", 1, "setwritemode(1)"},       // three characters: not read
     {0, "100", 0, "setwritemode(0)"},
 };
 

@@ -179,8 +179,10 @@ const BgiDevice& noisyDevice() {
 std::string changedOutside(const bgi::Framebuffer& before, const bgi::Framebuffer& after, const ClipRect& area) {
   for (int y = 0; y < bgi::kScreenHeight; ++y) {
     for (int x = 0; x < bgi::kScreenWidth; ++x) {
-      if (area.contains(x, y)) x = area.right;  // the rest of the row's inside is skipped
-      else if (before.at(x, y) != after.at(x, y)) return std::to_string(x) + "," + std::to_string(y);
+      if (area.contains(x, y))
+        x = area.right;  // the rest of the row's inside is skipped
+      else if (before.at(x, y) != after.at(x, y))
+        return std::to_string(x) + "," + std::to_string(y);
     }
   }
   return "";
@@ -223,12 +225,12 @@ TEST(DeviceChangedArea, CallsThatDrawNothingReportNothing) {
   device.moveto(5, 6);
   device.getpixel(3, 3);
   device.getimage(10, 10, 50, 30, block);
-  device.line(-50, -50, -10, -70);                   // wholly outside the viewport
+  device.line(-50, -50, -10, -70);  // wholly outside the viewport
   device.bar(300, 300, 400, 400);
-  device.floodfill(5, 5, device.getpixel(5, 5));     // seeded on the border colour
+  device.floodfill(5, 5, device.getpixel(5, 5));  // seeded on the border colour
   bgi::palettetype palette;
   device.getpalette(&palette);
-  device.setallpalette(&palette);                    // the palette as it is
+  device.setallpalette(&palette);  // the palette as it is
   device.setpalette(3, palette.colors[3]);
   const ClipRect area = device.takeChanged();
   EXPECT_TRUE(area.empty()) << area.left << "," << area.top << " - " << area.right << "," << area.bottom;

@@ -82,8 +82,8 @@ TEST(DeviceConicClipping, ViewportCutsAtEveryEdge) {
           if (nearRadius(f, 320, 175, x, y)) continue;
           const bool inside = x >= c.left && x <= c.right && y >= c.top && y <= c.bottom;
           const int expected = inside ? whole->framebuffer().at(x, y) : 0;
-          ASSERT_EQ(d->framebuffer().at(x, y), expected) << f.name << " cut " << c.left << "," << c.top << " at "
-                                                          << x << "," << y;
+          ASSERT_EQ(d->framebuffer().at(x, y), expected)
+              << f.name << " cut " << c.left << "," << c.top << " at " << x << "," << y;
         }
       }
     }

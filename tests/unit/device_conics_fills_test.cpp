@@ -135,9 +135,9 @@ TEST(DeviceConicFills, ThickSliceOutlineWidensTheThinArc) {
   auto d = fillDevice();
   d->setlinestyle(bgi::SOLID_LINE, 0, bgi::THICK_WIDTH);
   d->pieslice(324, 246, 36, 216, 29);
-  const Expect expected[] = {{318, 223, kOutline}, {330, 223, kOutline}, {317, 223, 0}, {331, 223, 0},
-                             {317, 226, kOutline}, {318, 226, kFill},    {294, 246, kOutline},
-                             {296, 246, kOutline}, {297, 246, kFill},    {293, 246, 0}};
+  const Expect expected[] = {{318, 223, kOutline}, {330, 223, kOutline}, {317, 223, 0},        {331, 223, 0},
+                             {317, 226, kOutline}, {318, 226, kFill},    {294, 246, kOutline}, {296, 246, kOutline},
+                             {297, 246, kFill},    {293, 246, 0}};
   for (auto e : expected) {
     EXPECT_EQ(d->getpixel(static_cast<int16_t>(e.x), static_cast<int16_t>(e.y)), e.color) << e.x << "," << e.y;
   }

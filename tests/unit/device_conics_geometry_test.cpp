@@ -54,8 +54,8 @@ TEST(EllipseQuadrant, MatchesTheSteppedAlgorithmForAllSmallRadii) {
 }
 
 TEST(EllipseQuadrant, MatchesTheSteppedAlgorithmForLargeAndLopsidedRadii) {
-  const std::pair<int, int> cases[] = {{152, 80}, {300, 7}, {7, 300}, {1000, 999}, {640, 1}, {1, 350},
-                                       {2500, 1937}, {29, 10}, {10, 29}};
+  const std::pair<int, int> cases[] = {{152, 80}, {300, 7},     {7, 300}, {1000, 999}, {640, 1},
+                                       {1, 350},  {2500, 1937}, {29, 10}, {10, 29}};
   for (auto [a, b] : cases) {
     EXPECT_EQ(closedQuadrant(bgi::EllipseQuadrant(a, b)), steppedQuadrant(a, b)) << a << "x" << b;
   }
@@ -96,10 +96,10 @@ struct SweepCase {
 
 TEST(ArcSweep, ReadsAnglesCounterClockwiseWithWrapAndModulo) {
   const SweepCase cases[] = {
-      {0, 90, 7, 7, true},      {0, 90, -7, 7, false},   {0, 90, 10, 0, true},     {0, 90, 0, 10, true},
-      {0, 90, 7, -7, false},    {270, 90, 7, -7, true},  {270, 90, -7, 7, false},  {0, 360, -7, -7, true},
-      {-90, 0, 7, -7, true},    {-90, 0, -7, -7, false}, {450, 540, -7, 7, true},  {450, 540, 7, 7, false},
-      {90, 90, 0, 10, true},    {90, 90, 1, 10, false},  {90, 450, 7, -7, true},   {360, 0, 7, 7, true},
+      {0, 90, 7, 7, true},   {0, 90, -7, 7, false},   {0, 90, 10, 0, true},    {0, 90, 0, 10, true},
+      {0, 90, 7, -7, false}, {270, 90, 7, -7, true},  {270, 90, -7, 7, false}, {0, 360, -7, -7, true},
+      {-90, 0, 7, -7, true}, {-90, 0, -7, -7, false}, {450, 540, -7, 7, true}, {450, 540, 7, 7, false},
+      {90, 90, 0, 10, true}, {90, 90, 1, 10, false},  {90, 450, 7, -7, true},  {360, 0, 7, 7, true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(bgi::ArcSweep(c.start, c.end, 10, 10).contains(c.x, c.y), c.inside)
@@ -147,10 +147,9 @@ struct VertexCase {
 
 TEST(EllipseVertex, SinesInSixteenThousandthsRoundedDown) {
   const VertexCase cases[] = {
-      {0, 144, 144, 144, 0},     {90, 144, 144, 0, 144},    {180, 144, 144, -144, 0},
-      {270, 144, 144, 0, -144},  {360, 144, 144, 144, 0},   {45, 100, 10, 70, 7},
-      {225, 10, 10, -8, -8},     {210, 144, 144, -125, -72}, {72, 120, 47, 37, 44},
-      {288, 136, 136, 42, -130}, {450, 100, 10, 0, 10},     {30, 32767, 25394, 28377, 12697},
+      {0, 144, 144, 144, 0},   {90, 144, 144, 0, 144},    {180, 144, 144, -144, 0}, {270, 144, 144, 0, -144},
+      {360, 144, 144, 144, 0}, {45, 100, 10, 70, 7},      {225, 10, 10, -8, -8},    {210, 144, 144, -125, -72},
+      {72, 120, 47, 37, 44},   {288, 136, 136, 42, -130}, {450, 100, 10, 0, 10},    {30, 32767, 25394, 28377, 12697},
   };
   for (const auto& c : cases) {
     const bgi::ConicPoint p = bgi::ellipseVertex(c.deg, c.a, c.b);

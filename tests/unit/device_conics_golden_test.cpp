@@ -33,8 +33,10 @@ void drawSheet(bgi::BgiDevice& d) {
     d.setcolor(static_cast<int16_t>(9 + i));
     d.setfillstyle(patterns[i], static_cast<int16_t>(1 + i));
     const auto x = static_cast<int16_t>(45 + 75 * i);
-    if (i % 2 == 0) d.fillellipse(x, 190, 32, 22);
-    else d.pieslice(x, 190, static_cast<int16_t>(30 * i), static_cast<int16_t>(30 * i + 250), 32);
+    if (i % 2 == 0)
+      d.fillellipse(x, 190, 32, 22);
+    else
+      d.pieslice(x, 190, static_cast<int16_t>(30 * i), static_cast<int16_t>(30 * i + 250), 32);
   }
   d.setlinestyle(bgi::SOLID_LINE, 0, bgi::THICK_WIDTH);
   d.setcolor(15);

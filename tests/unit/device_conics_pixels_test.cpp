@@ -9,9 +9,9 @@
 
 namespace {
 
+using conics_test::freshDevice;
 using conics_test::Lit;
 using conics_test::litPixels;
-using conics_test::freshDevice;
 
 TEST(DeviceConics, CircleOfRadiusTenSpansTheAspectCorrectedBox) {
   auto d = freshDevice();
@@ -138,8 +138,10 @@ TEST(DeviceConics, ShorterRadiusComesFromTheRatioInHundredths) {
   };
   for (const auto& r : rules) {
     auto d = freshDevice();
-    if (r.b < 0) d->circle(320, static_cast<int16_t>(r.cy), static_cast<int16_t>(r.a));
-    else d->ellipse(320, static_cast<int16_t>(r.cy), 0, 360, static_cast<int16_t>(r.a), static_cast<int16_t>(r.b));
+    if (r.b < 0)
+      d->circle(320, static_cast<int16_t>(r.cy), static_cast<int16_t>(r.a));
+    else
+      d->ellipse(320, static_cast<int16_t>(r.cy), 0, 360, static_cast<int16_t>(r.a), static_cast<int16_t>(r.b));
     EXPECT_EQ(d->getpixel(static_cast<int16_t>(320 + r.dx), static_cast<int16_t>(r.cy + r.dy)) != 0, r.lit) << r.what;
   }
 }

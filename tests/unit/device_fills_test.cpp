@@ -167,9 +167,9 @@ TEST_F(DeviceFills, SelfCrossingPolygonFillsByEvenOdd) {
   device.setfillstyle(bgi::SOLID_FILL, 2);
   const int16_t star[] = {100, 10, 130, 100, 50, 40, 150, 40, 70, 100};
   device.fillpoly(5, star);
-  EXPECT_EQ(device.getpixel(100, 60), 0);   // the pentagon in the middle
-  EXPECT_EQ(device.getpixel(100, 25), 2);   // the top point
-  EXPECT_EQ(device.getpixel(70, 45), 2);    // the left point
+  EXPECT_EQ(device.getpixel(100, 60), 0);  // the pentagon in the middle
+  EXPECT_EQ(device.getpixel(100, 25), 2);  // the top point
+  EXPECT_EQ(device.getpixel(70, 45), 2);   // the left point
 }
 
 // Many points, edges crossing, coordinates far off the screen: bounded work, clipped result.

@@ -47,15 +47,15 @@ TEST_F(DeviceFloodFill, DiagonalBorderHolds) {
 
 struct GapCase {
   const char* name;
-  int holeX;      // the one missing pixel of a border line across the screen at y = 100
-  bool leaks;     // a fill below reaches the area above
+  int holeX;   // the one missing pixel of a border line across the screen at y = 100
+  bool leaks;  // a fill below reaches the area above
 };
 
 // A gap in a border lets the fill through, except a gap in the clip's first or last column: the
 // rows above and below are entered only away from the side edges (as the reference shows).
 TEST_F(DeviceFloodFill, GapsLetTheFillThroughExceptAtTheSideEdges) {
-  const GapCase cases[] = {{"middle", 433, true}, {"left edge", 0, false}, {"right edge", 639, false},
-                           {"next to the left edge", 1, true}};
+  const GapCase cases[] = {
+      {"middle", 433, true}, {"left edge", 0, false}, {"right edge", 639, false}, {"next to the left edge", 1, true}};
   for (const GapCase& c : cases) {
     device.cleardevice();
     device.setfillstyle(bgi::SOLID_FILL, 4);
@@ -142,10 +142,10 @@ TEST_F(DeviceFloodFill, FullScreenWithAPattern) {
 
 struct FilledRunCase {
   const char* name;
-  bool patterned;   // user pattern 0xF0 on every row, else solid
-  int band;         // row 25 inside the box: 0 shows what the fill paints, 1 all fill colour,
-                    // 2 what the fill paints but one pixel off
-  bool spreads;     // the fill reaches the rows below the band
+  bool patterned;  // user pattern 0xF0 on every row, else solid
+  int band;        // row 25 inside the box: 0 shows what the fill paints, 1 all fill colour,
+                   // 2 what the fill paints but one pixel off
+  bool spreads;    // the fill reaches the rows below the band
 };
 
 // A solid fill stops at a run already all of its colour (a whole row of the box): the rows beyond it

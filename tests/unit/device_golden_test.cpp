@@ -21,8 +21,10 @@ TEST(DeviceGolden, LineStyles) {
       const int cx = 64 + 128 * style, cy = 80 + 170 * thick;
       for (int k = 0; k < 20; ++k) {
         const double a = k * 3.14159265358979 / 10;
-        device.line(static_cast<int16_t>(cx + std::lround(20 * std::cos(a))), static_cast<int16_t>(cy + std::lround(20 * std::sin(a))),
-                    static_cast<int16_t>(cx + std::lround(60 * std::cos(a))), static_cast<int16_t>(cy + std::lround(60 * std::sin(a))));
+        device.line(static_cast<int16_t>(cx + std::lround(20 * std::cos(a))),
+                    static_cast<int16_t>(cy + std::lround(20 * std::sin(a))),
+                    static_cast<int16_t>(cx + std::lround(60 * std::cos(a))),
+                    static_cast<int16_t>(cy + std::lround(60 * std::sin(a))));
       }
     }
   }
@@ -46,7 +48,8 @@ TEST(DeviceGolden, FillPatterns) {
     } else {
       device.setfillstyle(pattern, color);
     }
-    const int16_t x = static_cast<int16_t>(10 + 125 * (pattern % 5)), y = static_cast<int16_t>(10 + 110 * (pattern / 5));
+    const int16_t x = static_cast<int16_t>(10 + 125 * (pattern % 5)),
+                  y = static_cast<int16_t>(10 + 110 * (pattern / 5));
     device.bar(x, y, static_cast<int16_t>(x + 100), static_cast<int16_t>(y + 90));
   }
   bgi::palettetype palette;

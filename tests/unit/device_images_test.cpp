@@ -39,9 +39,9 @@ struct SizeCase {
 
 TEST_F(DeviceImages, ImagesizeCountsPlanesRowsAndSpare) {
   const SizeCase cases[] = {
-      {0, 0, 0, 0, 4 * 1 * 1 + 6},      {0, 0, 7, 0, 4 * 1 * 1 + 6},       {0, 0, 8, 0, 4 * 2 * 1 + 6},
-      {8, 4, 0, 0, 4 * 2 * 5 + 6},      {0, 0, 639, 203, 4 * 80 * 204 + 6}, {0, 0, 639, 204, 0},
-      {0, 0, 639, 349, 0},              {-5, -5, 5, 5, 4 * 2 * 11 + 6},
+      {0, 0, 0, 0, 4 * 1 * 1 + 6}, {0, 0, 7, 0, 4 * 1 * 1 + 6},        {0, 0, 8, 0, 4 * 2 * 1 + 6},
+      {8, 4, 0, 0, 4 * 2 * 5 + 6}, {0, 0, 639, 203, 4 * 80 * 204 + 6}, {0, 0, 639, 204, 0},
+      {0, 0, 639, 349, 0},         {-5, -5, 5, 5, 4 * 2 * 11 + 6},
   };
   for (const SizeCase& c : cases) {
     EXPECT_EQ(device.imagesize(c.x0, c.y0, c.x1, c.y1), c.bytes) << c.x0 << "," << c.y0 << " " << c.x1 << "," << c.y1;
@@ -129,7 +129,7 @@ TEST_F(DeviceImages, PlacementAgainstTheScreenEdges) {
   drawF(0, 0);
   const auto block = grab(0, 0, 9, 4);
   const PlaceCase cases[] = {
-      {"inside", 100, 100, 5}, {"left", -1, 100, 0},     {"right", 631, 100, 0}, {"right fits", 630, 100, 5},
+      {"inside", 100, 100, 5}, {"left", -1, 100, 0},    {"right", 631, 100, 0}, {"right fits", 630, 100, 5},
       {"top", 100, -1, 0},     {"bottom", 100, 347, 3}, {"below", 100, 350, 0},
   };
   for (const PlaceCase& c : cases) {

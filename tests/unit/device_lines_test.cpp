@@ -15,7 +15,8 @@ namespace {
 using Pixels = std::vector<std::pair<int, int>>;
 
 Pixels sorted(Pixels p) {
-  std::sort(p.begin(), p.end(), [](auto a, auto b) { return std::tie(a.second, a.first) < std::tie(b.second, b.first); });
+  std::sort(p.begin(), p.end(),
+            [](auto a, auto b) { return std::tie(a.second, a.first) < std::tie(b.second, b.first); });
   return p;
 }
 
@@ -60,16 +61,16 @@ struct StyleCase {
 // Step i of a line lights where bit i of the 16-bit pattern (least significant first) is set.
 TEST_F(DeviceLines, StylesLightTheirPatternBitsFromTheStart) {
   const StyleCase cases[] = {
-      {bgi::SOLID_LINE, 0, 0xFFFF},   {bgi::DOTTED_LINE, 0, 0xCCCC},     {bgi::CENTER_LINE, 0, 0xFC78},
-      {bgi::DASHED_LINE, 0, 0xF8F8},  {bgi::USERBIT_LINE, 0x0510, 0x0510}, {bgi::USERBIT_LINE, 0x0001, 0x0001},
+      {bgi::SOLID_LINE, 0, 0xFFFF},       {bgi::DOTTED_LINE, 0, 0xCCCC},       {bgi::CENTER_LINE, 0, 0xFC78},
+      {bgi::DASHED_LINE, 0, 0xF8F8},      {bgi::USERBIT_LINE, 0x0510, 0x0510}, {bgi::USERBIT_LINE, 0x0001, 0x0001},
       {bgi::DOTTED_LINE, 0x0001, 0xCCCC},  // the user pattern counts only for the user style
   };
   for (const StyleCase& c : cases) {
     device.cleardevice();
     device.setlinestyle(c.style, c.upattern, bgi::NORM_WIDTH);
-    device.line(100, 50, 115, 50);   // left to right
-    device.line(115, 60, 100, 60);   // right to left: the pattern starts at x = 115
-    device.line(120, 60, 120, 45);   // upwards: drawn from y = 45
+    device.line(100, 50, 115, 50);  // left to right
+    device.line(115, 60, 100, 60);  // right to left: the pattern starts at x = 115
+    device.line(120, 60, 120, 45);  // upwards: drawn from y = 45
     for (int i = 0; i < 16; ++i) {
       const int expected = (c.lit >> i) & 1 ? 15 : 0;
       EXPECT_EQ(device.getpixel(100 + i, 50), expected) << "style " << c.style << " step " << i;
@@ -138,14 +139,10 @@ struct ClipCase {
 // Viewport 100,50 - 199,99 with clipping on: nothing outside it is touched, at every edge.
 TEST_F(DeviceLines, ClippedAtEveryEdgeOfTheViewport) {
   const ClipCase cases[] = {
-      {"across", -50, 10, 300, 10, 100, 100, 199, 60, 60},
-      {"down", 10, -50, 10, 300, 50, 110, 110, 50, 99},
-      {"left", -20, 5, 5, 5, 6, 100, 105, 55, 55},
-      {"right", 90, 5, 120, 5, 10, 190, 199, 55, 55},
-      {"top", 5, -20, 5, 5, 6, 105, 105, 50, 55},
-      {"bottom", 5, 40, 5, 60, 10, 105, 105, 90, 99},
-      {"outside", -30, -30, -10, 200, 0, 0, 0, 0, 0},
-      {"far", -32768, -32768, 32767, 32767, 50, 100, 149, 50, 99},
+      {"across", -50, 10, 300, 10, 100, 100, 199, 60, 60}, {"down", 10, -50, 10, 300, 50, 110, 110, 50, 99},
+      {"left", -20, 5, 5, 5, 6, 100, 105, 55, 55},         {"right", 90, 5, 120, 5, 10, 190, 199, 55, 55},
+      {"top", 5, -20, 5, 5, 6, 105, 105, 50, 55},          {"bottom", 5, 40, 5, 60, 10, 105, 105, 90, 99},
+      {"outside", -30, -30, -10, 200, 0, 0, 0, 0, 0},      {"far", -32768, -32768, 32767, 32767, 50, 100, 149, 50, 99},
   };
   for (const ClipCase& c : cases) {
     device.cleardevice();

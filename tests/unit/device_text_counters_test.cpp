@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <cstdint>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -45,7 +45,9 @@ device_text_test::Box inkNearOrigin(const bgi::BgiDevice& device, int reach) {
     const uint8_t* first = std::find_if(row + left, row + right + 1, [](uint8_t p) { return p != 0; });
     if (first == row + right + 1) continue;
     const uint8_t* last = std::find_if(std::make_reverse_iterator(row + right + 1), std::make_reverse_iterator(first),
-                                       [](uint8_t p) { return p != 0; }).base() - 1;
+                                       [](uint8_t p) { return p != 0; })
+                              .base() -
+                          1;
     box.left = std::min(box.left, static_cast<int>(first - row));
     box.right = std::max(box.right, static_cast<int>(last - row));
     box.top = std::min(box.top, y);
@@ -177,7 +179,8 @@ std::vector<Seed> referenceCounters(bgi::BgiDevice& device, int font, int dir, u
     int count = 0;
     const std::vector<int> label = areas(w, count);
     for (const Seed& found : countersAt(w, size)) {
-      const int id = label[static_cast<std::size_t>(found.dy + kOriginY - w.top) * w.width + found.dx + kOriginX - w.left];
+      const int id =
+          label[static_cast<std::size_t>(found.dy + kOriginY - w.top) * w.width + found.dx + kOriginX - w.left];
       bool known = false;
       for (const Seed& s : seeds) {
         int x = 0, y = 0;

@@ -30,7 +30,8 @@ TEST(DeviceTextGolden, StrokedFontsHorizontal) {
       device.settextstyle(font, bgi::HORIZ_DIR, 4);
       device.outtextxy(200, y, "Jumpy Wizard");
     }
-    const std::string name = "device_text_stroked_" + std::to_string(firstFont) + "_to_" + std::to_string(firstFont + 4);
+    const std::string name =
+        "device_text_stroked_" + std::to_string(firstFont) + "_to_" + std::to_string(firstFont + 4);
     EXPECT_TRUE(testing_support::matchesGolden(name, device.framebuffer(), paletteOf(device)));
   }
 }

@@ -26,9 +26,9 @@ TEST_F(DeviceText, HeightReachesTheTopLineOfTheFontAndSize) {
   // screens centre button labels: a stroked font at size 4 is at its own size, the other sizes
   // scale it by 3/5, 2/3, 3/4, 1, 4/3, 5/3, 2, 5/2, 3, 4 (truncated). The heavy font hangs its
   // baseline 60 units down, where the classic screens show the foot of its capitals.
-  const Case cases[] = {{0, 1, 8},   {0, 3, 24},  {0, 10, 80}, {1, 1, 18}, {1, 2, 20}, {1, 4, 30},
+  const Case cases[] = {{0, 1, 8},    {0, 3, 24}, {0, 10, 80}, {1, 1, 18}, {1, 2, 20},   {1, 4, 30},
                         {1, 10, 120}, {2, 4, 9},  {2, 5, 12},  {2, 6, 15}, {4, 10, 128}, {6, 7, 70},
-                        {7, 1, 18},  {7, 2, 20},  {7, 3, 23},  {9, 1, 33}, {10, 1, 36}, {10, 4, 60}};
+                        {7, 1, 18},   {7, 2, 20}, {7, 3, 23},  {9, 1, 33}, {10, 1, 36},  {10, 4, 60}};
   for (const Case& c : cases) {
     device.settextstyle(c.font, bgi::HORIZ_DIR, c.size);
     EXPECT_EQ(device.textheight("whatever"), c.height) << "font " << c.font << " size " << c.size;
@@ -119,7 +119,7 @@ TEST_F(DeviceText, JustificationPlacesTheBitmapFontAroundThePoint) {
     const Box ink = inkBox(d);
     EXPECT_EQ(ink.left, c.cells.left) << c.horiz << "," << c.vert;
     EXPECT_EQ(ink.top, c.cells.top) << c.horiz << "," << c.vert;
-    EXPECT_EQ(ink.right, c.cells.right - 1) << c.horiz << "," << c.vert;   // column 7 is blank
+    EXPECT_EQ(ink.right, c.cells.right - 1) << c.horiz << "," << c.vert;    // column 7 is blank
     EXPECT_EQ(ink.bottom, c.cells.bottom - 1) << c.horiz << "," << c.vert;  // row 7 is blank
   }
 }
@@ -148,7 +148,7 @@ TEST_F(DeviceText, OuttextMovesOnlyForHorizontalLeftJustifiedText) {
     int16_t font, direction, horiz;
     bool moves;
   };
-  const Case cases[] = {{0, 0, 0, true}, {1, 0, 0, true},  {5, 0, 0, true},  {0, 0, 1, false},
+  const Case cases[] = {{0, 0, 0, true},  {1, 0, 0, true},  {5, 0, 0, true}, {0, 0, 1, false},
                         {3, 0, 2, false}, {0, 1, 0, false}, {8, 1, 0, false}};
   for (const Case& c : cases) {
     device.settextstyle(c.font, c.direction, 2);
@@ -194,8 +194,8 @@ TEST_F(DeviceText, VerticalStrokedTextRunsBottomToTop) {
   one.settextstyle(bgi::TRIPLEX_FONT, bgi::VERT_DIR, 4);
   one.outtextxy(300, 20 + one.textwidth("."), "I");  // the same "I", alone
   const Box i = inkBox(one);
-  EXPECT_EQ(i.bottom, both.bottom);  // the first character is the lowest
-  EXPECT_LT(both.top, i.top);        // the period lies above it
+  EXPECT_EQ(i.bottom, both.bottom);               // the first character is the lowest
+  EXPECT_LT(both.top, i.top);                     // the period lies above it
   EXPECT_GT(i.right - i.left, i.bottom - i.top);  // an upright "I" lies on its side: wide, not tall
 }
 
@@ -203,8 +203,8 @@ TEST_F(DeviceText, BitmapFontDrawsOnlyCharactersThatFitTheViewport) {
   device.setviewport(100, 100, 139, 139, 1);
   device.outtextxy(-4, 0, "HHHHHHH");  // cells at -4, 4, ... 44 (viewport-relative)
   const Box ink = inkBox(device);
-  EXPECT_EQ(ink.left, 104);   // the first cell sticks out on the left: left out
-  EXPECT_EQ(ink.right, 134);  // cells at 4 ... 28 fit; the one at 36 would reach 43
+  EXPECT_EQ(ink.left, 104);      // the first cell sticks out on the left: left out
+  EXPECT_EQ(ink.right, 134);     // cells at 4 ... 28 fit; the one at 36 would reach 43
   device.outtextxy(0, 36, "H");  // reaches row 43, below the viewport
   EXPECT_EQ(inkBox(device), ink);
 }

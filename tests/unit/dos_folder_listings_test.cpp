@@ -21,7 +21,9 @@ using scenova::resolveDosNameBelow;
 
 // The folder's time moved on, as the next tick of the file system's clock would have it: two
 // changes within one tick of a coarse clock leave the time as it was.
-void touch(const fs::path& folder) { fs::last_write_time(folder, fs::last_write_time(folder) + std::chrono::seconds(2)); }
+void touch(const fs::path& folder) {
+  fs::last_write_time(folder, fs::last_write_time(folder) + std::chrono::seconds(2));
+}
 
 std::string found(FolderListings& listings, const fs::path& folder, const std::string& name) {
   const std::string* entry = listings.find(folder, name);

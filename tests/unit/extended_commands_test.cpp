@@ -348,7 +348,7 @@ namespace {
 
 TEST(MouseResponse, RegionsAndMouseButtonsAnswerAPoint) {
   ExtendedHarness h;
-  h.run(1, 'M', "010A0A1414100000010");  // 10,10 - 40,40, inverts
+  h.run(1, 'M', "010A0A1414100000010");                   // 10,10 - 40,40, inverts
   h.run(1, 'B', "00000201EQ030E000F080500000B07000000");  // a mouse button, invertable (flags 1826)
   h.run(1, 'U', "1E1E2T2T0000<><>SEND^M");
   ASSERT_EQ(h.state().mouseRegions.size(), 2u);
@@ -366,7 +366,7 @@ TEST(MouseResponse, RegionsAndMouseButtonsAnswerAPoint) {
 
 TEST(MouseResponse, InversionTwiceRestores) {
   ExtendedHarness h;
-  h.run('v', "0A0A1010");  // the region is in screen coordinates whatever the viewport
+  h.run('v', "0A0A1010");      // the region is in screen coordinates whatever the viewport
   h.device.putpixel(0, 0, 3);  // 10,10 on the screen
   scenova::MouseRegion r;
   r.left = 10, r.top = 10, r.right = 12, r.bottom = 11;

@@ -25,7 +25,7 @@ struct ExtendedHarness {
   ExtendedHarness() {
     device_test::start(device);
     ctx.mode = std::make_unique<scenova::ExtendedState>();  // as the extended table makes it
-    buffer.fill('Z');  // stale bytes after the NUL, as the reader leaves them
+    buffer.fill('Z');                                       // stale bytes after the NUL, as the reader leaves them
   }
 
   void run(uint32_t level, int letter, std::string_view argument) {
@@ -36,9 +36,7 @@ struct ExtendedHarness {
   }
   void run(int letter, std::string_view argument = "") { run(0, letter, argument); }
 
-  void text(std::string_view bytes) {
-    scenova::drawPlainText(ctx, bytes);
-  }
+  void text(std::string_view bytes) { scenova::drawPlainText(ctx, bytes); }
 
   scenova::ExtendedState& state() { return scenova::extendedOf(ctx); }
   const scenova::TextWindow& window() const { return static_cast<const scenova::ExtendedState&>(*ctx.mode).textWindow; }

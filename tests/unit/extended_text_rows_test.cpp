@@ -63,7 +63,8 @@ std::string escape(Random& rng) {
     if (final == 'J' || final == 'K')
       s += std::to_string(pick(rng, 0, 2));
     else if (final == 'm')
-      s += std::to_string(std::array{0, 1, 5, 22, 30, 33, 37, 39, 40, 41, 44, 47, 49}[static_cast<std::size_t>(pick(rng, 0, 12))]);
+      s += std::to_string(
+          std::array{0, 1, 5, 22, 30, 33, 37, 39, 40, 41, 44, 47, 49}[static_cast<std::size_t>(pick(rng, 0, 12))]);
     else if (pick(rng, 0, 3) != 0)
       s += std::to_string(pick(rng, 0, 12));
   }
@@ -154,7 +155,8 @@ TEST(TextWindowRows, DrawLikeThePlainPixelsOnEachKindOfLine) {
       scenova::putText(fast, fastWin, text);
       testing_support::PlainTextPixels plainPixels(plain, plainWin);
       scenova::putText(plainPixels, plainWin, text);
-      expectSameState(fast, plain, fastWin, plainWin, "size " + std::to_string(size) + ", text " + std::to_string(&text - kTexts));
+      expectSameState(fast, plain, fastWin, plainWin,
+                      "size " + std::to_string(size) + ", text " + std::to_string(&text - kTexts));
     }
   }
 }

@@ -23,7 +23,7 @@ struct TerminalCase {
   const char* name;
   std::string window;  // a w argument, or "" for the whole screen after *
   std::string input;
-  int column, row;     // cursor afterwards, relative to the window
+  int column, row;          // cursor afterwards, relative to the window
   std::vector<Cell> cells;  // screen cells
 };
 
@@ -78,12 +78,12 @@ TEST_P(TerminalTable, CursorAndCells) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TerminalTable, ::testing::ValuesIn(kCases),
-                         [](const auto& info) {
-                           std::string n = info.param.name;
-                           for (char& ch : n) if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, TerminalTable, ::testing::ValuesIn(kCases), [](const auto& info) {
+  std::string n = info.param.name;
+  for (char& ch : n)
+    if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return n;
+});
 
 // The full block shows each size's cell: 7 wide drops the eighth column, 16 wide doubles them.
 TEST(TextWindowSizes, EachSizeHasItsCell) {
@@ -165,7 +165,7 @@ TEST(TextWindow, GraphicsViewportAndPositionAreLeftAlone) {
 TEST(TextWindow, ScrollMovesTheWindowsPixels) {
   ExtendedHarness h;
   h.run('*');
-  h.run('w', "0101030210");  // cells 1..3 x 1..2: pixels 8..31 x 8..23
+  h.run('w', "0101030210");      // cells 1..3 x 1..2: pixels 8..31 x 8..23
   h.device.putpixel(9, 17, 4);   // second row of the window
   h.device.putpixel(40, 17, 5);  // outside it
   h.text("\n\n");                // the second line feed scrolls

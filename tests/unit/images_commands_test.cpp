@@ -29,13 +29,13 @@ TEST_F(ImageCommands, CaptureSizes) {
     size_t bytes;  // 0: nothing held
   };
   const Case cases[] = {
-      {"0A0A0P0P0", 134},        // 16 x 16: 4 x 2 x 16 + 6
-      {"0P0P0A0A0", 134},        // corners the other way round
-      {"0000HR9P0", 0},          // the whole screen: 112,006 bytes
-      {"0000HR5N0", 65286},      // full width, 204 rows
-      {"0000HR5O0", 0},          // 205 rows: 65,606 bytes
-      {"0A0A0P0P", 0},           // 8 characters: ignored
-      {"0A0A0P0P00", 0},         // 10 characters: ignored
+      {"0A0A0P0P0", 134},    // 16 x 16: 4 x 2 x 16 + 6
+      {"0P0P0A0A0", 134},    // corners the other way round
+      {"0000HR9P0", 0},      // the whole screen: 112,006 bytes
+      {"0000HR5N0", 65286},  // full width, 204 rows
+      {"0000HR5O0", 0},      // 205 rows: 65,606 bytes
+      {"0A0A0P0P", 0},       // 8 characters: ignored
+      {"0A0A0P0P00", 0},     // 10 characters: ignored
   };
   for (const auto& c : cases) {
     ctx.clipboard.release();

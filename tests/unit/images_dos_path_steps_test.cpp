@@ -31,8 +31,8 @@ TEST(DosPathSteps, DotAndDotDotAreReadAsDosReadsThem) {
       {"ART\\SUB\\..\\BTN.ICN", "Art/Btn.icn"},
       {"art\\..\\top.icn", "TOP.ICN"},
       {walk + "\\BTN.ICN", "Art/Btn.icn"},
-      {"TOP.ICN\\..\\TOP.ICN", nullptr},  // a file is not a folder to leave
-      {"ART\\..", nullptr},                // names the current folder, not a file
+      {"TOP.ICN\\..\\TOP.ICN", nullptr},    // a file is not a folder to leave
+      {"ART\\..", nullptr},                 // names the current folder, not a file
       {"ART\\NONE\\..\\BTN.ICN", nullptr},  // a missing folder is not stepped over
   };
   for (const Case& c : cases) {

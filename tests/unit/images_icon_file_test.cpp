@@ -15,7 +15,9 @@ using scenova::IconLoad;
 using scenova::loadIconFile;
 
 // A 10 x 3 block (stride 2): 4 + 3 * 4 * 2 + 2 = 30 bytes.
-std::vector<uint8_t> smallBlock() { return makeBlock(10, 3, [](int x, int y) { return (x + 3 * y) % 16; }); }
+std::vector<uint8_t> smallBlock() {
+  return makeBlock(10, 3, [](int x, int y) { return (x + 3 * y) % 16; });
+}
 
 TEST(IconFile, OutcomesByFileContent) {
   ScratchDir dir;
@@ -40,8 +42,10 @@ TEST(IconFile, OutcomesByFileContent) {
   for (const auto& c : cases) {
     const auto icon = loadIconFile(dir.path(), c.name);
     EXPECT_EQ(icon.outcome, c.expected) << c.name;
-    if (c.expected == IconLoad::Loaded) EXPECT_EQ(icon.block, c.bytes) << c.name;
-    else EXPECT_TRUE(icon.block.empty()) << c.name;
+    if (c.expected == IconLoad::Loaded)
+      EXPECT_EQ(icon.block, c.bytes) << c.name;
+    else
+      EXPECT_TRUE(icon.block.empty()) << c.name;
   }
   EXPECT_EQ(loadIconFile(dir.path(), "ABSENT.ICN").outcome, IconLoad::NotOpened);
 }
@@ -78,8 +82,9 @@ TEST(DosNames, FoundWhateverTheCaseWithBackslashesAndDrive) {
   std::filesystem::create_directories(dir.path() / "Art/Sub");
   writeFile(dir.path() / "Art/Sub/Btn.icn", smallBlock());
   writeFile(dir.path() / "plain.icn", smallBlock());
-  const char* names[] = {"plain.icn", "PLAIN.ICN", "Plain.Icn", "art\\sub\\btn.icn", "ART\\SUB\\BTN.ICN",
-                         "C:ART\\SUB\\BTN.ICN", "c:art/Sub/BTN.ICN", "ART\\\\SUB\\BTN.ICN", ".\\ART\\SUB\\..\\SUB\\BTN.ICN"};
+  const char* names[] = {"plain.icn",         "PLAIN.ICN",           "Plain.Icn",
+                         "art\\sub\\btn.icn", "ART\\SUB\\BTN.ICN",   "C:ART\\SUB\\BTN.ICN",
+                         "c:art/Sub/BTN.ICN", "ART\\\\SUB\\BTN.ICN", ".\\ART\\SUB\\..\\SUB\\BTN.ICN"};
   for (const char* name : names) EXPECT_EQ(loadIconFile(dir.path(), name).outcome, IconLoad::Loaded) << name;
   const char* missing[] = {"ART\\BTN.ICN", "PLAIN.IC", "PLAIN.ICN\\", "ART.ICN", "PLAIN"};
   for (const char* name : missing) EXPECT_EQ(loadIconFile(dir.path(), name).outcome, IconLoad::NotOpened) << name;

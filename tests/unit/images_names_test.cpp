@@ -15,7 +15,7 @@ TEST(IconNames, CompleteUpperCasesAndAddsIcnOnlyWithoutAnyDot) {
       {"btn", "BTN.ICN"},
       {"btn.x", "BTN.X"},
       {"c:\\art.new\\btn", "C:\\ART.NEW\\BTN"},  // the dot in the folder counts
-      {"Mixed_9\xE9", "MIXED_9\xE9.ICN"},          // only a-z change case
+      {"Mixed_9\xE9", "MIXED_9\xE9.ICN"},        // only a-z change case
       {"", ".ICN"},
   };
   for (const auto& c : cases) EXPECT_EQ(scenova::completeIconName(c.written), c.expected) << c.written;
@@ -34,7 +34,7 @@ TEST(IconNames, HighlightKeepsDriveFolderAndBaseWithHic) {
       {"C:\\ART.NEW\\BTN", "C:\\ART.NEW\\BTN.HIC"},
       {"A:BTN.X", "A:BTN.HIC"},
       {"LONGBUTTONNAME.ICN", "LONGBUTT.HIC"},  // base names have 8 characters at most
-      {"A.B.ICN", "A.B.HIC"},                    // the last dot starts the extension
+      {"A.B.ICN", "A.B.HIC"},                  // the last dot starts the extension
       {"\\ICONS\\", "\\ICONS\\.HIC"},
   };
   for (const auto& c : cases) EXPECT_EQ(scenova::highlightIconName(c.written), c.expected) << c.written;

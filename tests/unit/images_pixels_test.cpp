@@ -46,7 +46,8 @@ class ImagePixels : public ::testing::Test {
   }
   void paint(int x0, int y0, int w, int h, int (*colourAt)(int, int)) {
     for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) dev.putpixel(static_cast<int16_t>(x0 + x), static_cast<int16_t>(y0 + y), static_cast<int16_t>(colourAt(x, y)));
+      for (int x = 0; x < w; ++x)
+        dev.putpixel(static_cast<int16_t>(x0 + x), static_cast<int16_t>(y0 + y), static_cast<int16_t>(colourAt(x, y)));
   }
   int at(int x, int y) const { return dev.framebuffer().at(x, y); }
 };
@@ -78,10 +79,8 @@ TEST_F(ImagePixels, PasteModesAndXorTwice) {
     int (*expect)(int base, int c);
   };
   const Case cases[] = {
-      {"00", 6, [](int, int c) { return c; }},
-      {"01", 6, [](int b, int c) { return b ^ c; }},
-      {"02", 6, [](int b, int c) { return b | c; }},
-      {"03", 6, [](int b, int c) { return b & c; }},
+      {"00", 6, [](int, int c) { return c; }},       {"01", 6, [](int b, int c) { return b ^ c; }},
+      {"02", 6, [](int b, int c) { return b | c; }}, {"03", 6, [](int b, int c) { return b & c; }},
       {"04", 6, [](int, int c) { return 15 - c; }},
   };
   for (const auto& c : cases) {

@@ -30,12 +30,12 @@ TEST(NumberFields, DecodeAsTheTableSays) {
       {Field::kMega, "0Z", 35},
       {Field::kMega, "10", 36},
       {Field::kMega, "ZZ", 1295},
-      {Field::kMega, "a0", 1512},      // lower case is not folded to capitals
+      {Field::kMega, "a0", 1512},  // lower case is not folded to capitals
       {Field::kMega, "zz", 2479},
-      {Field::kMega, "  ", -851},      // a space is -23
+      {Field::kMega, "  ", -851},        // a space is -23
       {Field::kMega, ":@", 3 * 36 + 9},  // punctuation between digits and capitals
       {Field::kMega, std::string(1, '\0') + "0", -55 * 36},
-      {Field::kMega, "\x80\xFF", -183 * 36 - 56},  // high bytes are never digits
+      {Field::kMega, "\x80\xFF", -183 * 36 - 56},   // high bytes are never digits
       {Field::kMega, "\xB0\xB9", -135 * 36 - 126},  // 0xB0-0xB9 are not '0'-'9' either
       {Field::kOneChar, "F", 15},
       {Field::kOneChar, "0", 0},

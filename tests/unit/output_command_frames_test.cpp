@@ -36,8 +36,7 @@ TEST(CommandFrames, EachCommandsFrameCarriesTheAreaItDrewOn) {
   AreaRecorder recorder;
   session.drawCommands(script, &recorder);
   const Area nothing{0, 0, -1, -1}, screen{0, 0, 639, 349};
-  EXPECT_EQ(recorder.areas,
-            (std::vector<Area>{nothing, {0, 0, 36, 36}, nothing, {72, 37, 72, 37}, screen, screen}));
+  EXPECT_EQ(recorder.areas, (std::vector<Area>{nothing, {0, 0, 36, 36}, nothing, {72, 37, 72, 37}, screen, screen}));
 }
 
 }  // namespace

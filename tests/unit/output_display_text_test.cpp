@@ -32,20 +32,22 @@ TEST(DisplayText, Utf8IsCheckedWhole) {
   } cases[] = {
       {"", true},
       {"ART.RIP", true},
-      {"\xc3\xa9", true},                  // U+00E9
-      {"\xe2\x82\xac", true},              // U+20AC
-      {"\xf0\x9f\x98\x80", true},          // U+1F600
-      {"\xf4\x8f\xbf\xbf", true},          // U+10FFFF
-      {"\x80", false},                     // a continuation alone
-      {"\xc0\x80", false},                 // overlong NUL
-      {"\xc1\xbf", false},                 // overlong
-      {"\xe0\x80\x80", false},             // overlong
-      {"\xed\xa0\x80", false},             // a surrogate
-      {"\xf4\x90\x80\x80", false},         // past U+10FFFF
-      {"\xf5\x80\x80\x80", false},         // no such lead byte
-      {"\xe2\x82", false},                 // cut short
-      {"\xc3" "A", false},                 // a lead byte without its continuation
-      {"CAF\x90.RIP", false},              // CP437
+      {"\xc3\xa9", true},           // U+00E9
+      {"\xe2\x82\xac", true},       // U+20AC
+      {"\xf0\x9f\x98\x80", true},   // U+1F600
+      {"\xf4\x8f\xbf\xbf", true},   // U+10FFFF
+      {"\x80", false},              // a continuation alone
+      {"\xc0\x80", false},          // overlong NUL
+      {"\xc1\xbf", false},          // overlong
+      {"\xe0\x80\x80", false},      // overlong
+      {"\xed\xa0\x80", false},      // a surrogate
+      {"\xf4\x90\x80\x80", false},  // past U+10FFFF
+      {"\xf5\x80\x80\x80", false},  // no such lead byte
+      {"\xe2\x82", false},          // cut short
+      {"\xc3"
+       "A",
+       false},                 // a lead byte without its continuation
+      {"CAF\x90.RIP", false},  // CP437
   };
   for (const auto& c : cases) EXPECT_EQ(scenova::decodeUtf8(c.bytes).has_value(), c.valid) << c.bytes;
   EXPECT_EQ(scenova::decodeUtf8("a\xc3\xa9\xf0\x9f\x98\x80"), std::u32string(U"a\u00e9\U0001F600"));
@@ -58,12 +60,14 @@ TEST(DisplayText, FileNamesComeOutSafe) {
       {"ART.RIP", "ART.RIP"},
       {"Caf\xc3\xa9 \xe2\x96\x91.RIP", "Caf\u00e9 \u2591.RIP"},  // UTF-8 kept
       {"\xf0\x9f\x98\x80.RIP", "\U0001F600.RIP"},
-      {"CAF\x90.RIP", "CAF\u00c9.RIP"},                      // not UTF-8: CP437
+      {"CAF\x90.RIP", "CAF\u00c9.RIP"},  // not UTF-8: CP437
       {"\x82\xb0", "\u00e9\u2591"},
-      {"A\x1b[2J.RIP", "A\u2190[2J.RIP"},                    // controls as the PC's pictures
+      {"A\x1b[2J.RIP", "A\u2190[2J.RIP"},  // controls as the PC's pictures
       {"A\nB\x7f", "A\u25d9B\u2302"},
-      {"A\xc2\x85" "B", "A\ufffdB"},                        // a C1 control
-      {"\xe9t\xe9", "\u0398t\u0398"},                        // Latin-1 is not UTF-8 either
+      {"A\xc2\x85"
+       "B",
+       "A\ufffdB"},                    // a C1 control
+      {"\xe9t\xe9", "\u0398t\u0398"},  // Latin-1 is not UTF-8 either
   };
   for (const auto& c : cases) EXPECT_EQ(scenova::displayName(c.name), c.shown) << c.name;
 }

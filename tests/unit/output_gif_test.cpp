@@ -262,12 +262,12 @@ TEST(GifRecorder, FrameBudget) {
     bool allowed;
   };
   const Case cases[] = {
-      {0, 5000, 99, true},     {0, 5000, 100, false},   // one kept back for the end
-      {99, 99, 99, true},      {99, 99, 100, false},    // shorter than the bound: every slot
-      {1000, 1, 49, true},     {1000, 1, 50, false},    // half of them as they come
-      {1000, 500, 74, true},   {1000, 500, 75, false},  // the other half spread over the slots
-      {1000, 1000, 99, true},  {1000, 1000, 100, false},
-      {1000, 5000, 99, true},  {1000, 5000, 100, false},  // past the guessed end
+      {0, 5000, 99, true},    {0, 5000, 100, false},   // one kept back for the end
+      {99, 99, 99, true},     {99, 99, 100, false},    // shorter than the bound: every slot
+      {1000, 1, 49, true},    {1000, 1, 50, false},    // half of them as they come
+      {1000, 500, 74, true},  {1000, 500, 75, false},  // the other half spread over the slots
+      {1000, 1000, 99, true}, {1000, 1000, 100, false},
+      {1000, 5000, 99, true}, {1000, 5000, 100, false},  // past the guessed end
   };
   for (const Case& c : cases) {
     const scenova::FrameBudget budget(c.lastSlot, 101);

@@ -40,7 +40,9 @@ TEST(DosTextFile, DropsEveryCarriageReturnAndStopsAtCtrlZ) {
   } cases[] = {
       {"a\r\nb\r\n", "a\nb\n"},
       {"a\rb\r\r", "ab"},  // not only in front of a line feed
-      {"ab\x1A" "cd\r\n", "ab"},
+      {"ab\x1A"
+       "cd\r\n",
+       "ab"},
       {"\x1A!|c01", ""},
       {std::string("\xFF\x00\x01\x1B", 4), std::string("\xFF\x00\x01\x1B", 4)},
       {"", ""},
@@ -65,7 +67,9 @@ TEST(DosTextFile, TheFilterOverOneLargeBlockInMemory) {
   for (size_t i = 0; i < content.size(); i += 7) content[i] = '\r';
   for (char c : content)
     if (c != '\r') expected += c;
-  content += "\x1A" "after";
+  content +=
+      "\x1A"
+      "after";
   scenova::MemorySource memory(content);
   scenova::DosTextFilter text(memory);
   EXPECT_EQ(readAllBytes(text), expected);

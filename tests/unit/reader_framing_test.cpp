@@ -42,16 +42,20 @@ const std::vector<ReaderCase>& cases() {
       {"byte 2 after an introducer is not one", "!\x02|c0F\n", {}},
       {"! after spaces is text", "  !|c0F\n", {}},
       {"! after a carriage return", "x\r!|c0F", {cmd(0, 'c', "0F")}},
-      {"a command line lets the next line open a group", "!|c01\n!|c02\n",
-       {cmd(0, 'c', "01"), cmd(0, 'c', "02")}},
+      {"a command line lets the next line open a group", "!|c01\n!|c02\n", {cmd(0, 'c', "01"), cmd(0, 'c', "02")}},
       {"introducer without a bar opens nothing", "!x|c0F\n", {}},
       {"backslash before ! stores the !", "!|T\\!x", {cmd(0, 'T', "!x")}},
       {"continuation then a backslash stores it", "!|T1\\\n\\2", {cmd(0, 'T', "1\\2")}},
       {"continuation then an empty line ends it", "!|T1\\\n\n!|c02", {cmd(0, 'T', "1"), cmd(0, 'c', "02")}},
       {"carriage return ends an argument", "!|T12\r34", {cmd(0, 'T', "12")}},
       {"backslash before CR continues", "!|T1\\\r2", {cmd(0, 'T', "12")}},
-      {"byte 255 is data", std::string("!|T\xFF\x1A\x00z|c01", 11), {cmd(0, 'T', std::string("\xFF\x1A\x00z", 4)), cmd(0, 'c', "01")}},
-      {"high bytes after a bar are letters", "!|\xB0" "12", {cmd(0, 0xB0, "12")}},
+      {"byte 255 is data",
+       std::string("!|T\xFF\x1A\x00z|c01", 11),
+       {cmd(0, 'T', std::string("\xFF\x1A\x00z", 4)), cmd(0, 'c', "01")}},
+      {"high bytes after a bar are letters",
+       "!|\xB0"
+       "12",
+       {cmd(0, 0xB0, "12")}},
       {"level modulo 2^32", "!|4294967297U00", {cmd(1, 'U', "00")}},
       {"level ten", "!|10U00", {cmd(10, 'U', "00")}},
       {"level zero without digits", "!|v", {cmd(0, 'v', "")}},
@@ -105,8 +109,12 @@ TEST(ScriptReader, StaleBytesStayBehindTheNul) {
   scenova::MemorySource second("!|W1\n");  // a later file with the same buffer
   scenova::readScript(second, arguments, sink);
   ASSERT_EQ(sink.snapshots.size(), 3u);
-  EXPECT_EQ(sink.snapshots[1], std::string("0F\0" "3456789ABCDEFGHIJ\0\0\0\0", 24));
-  EXPECT_EQ(sink.snapshots[2], std::string("1\0\0" "3456789ABCDEFGHIJ\0\0\0\0", 24));
+  EXPECT_EQ(sink.snapshots[1], std::string("0F\0"
+                                           "3456789ABCDEFGHIJ\0\0\0\0",
+                                           24));
+  EXPECT_EQ(sink.snapshots[2], std::string("1\0\0"
+                                           "3456789ABCDEFGHIJ\0\0\0\0",
+                                           24));
 }
 
 TEST(ScriptReader, TheArgumentTextIsNulTerminatedAtItsLength) {

@@ -43,10 +43,10 @@ TEST(ReaderPlainText, TextBetweenCommandGroups) {
       {"Hello\n!|c0F\nWorld", "[Hello\n]{0c0F}[World]"},
       {"!|c0F|L00001010\n!|e\n", "{0c0F}{0L00001010}{0e}"},  // the line ends of groups are not text
       {"!|c0F\n\nA\n", "{0c0F}[\nA\n]"},                     // a blank line is
-      {"!Hello\n", "[!Hello\n]"},                              // an introducer without a bar is text
-      {"a!|c0F\n", "[a!|c0F\n]"},                              // '!' is an introducer at a line start only
+      {"!Hello\n", "[!Hello\n]"},                            // an introducer without a bar is text
+      {"a!|c0F\n", "[a!|c0F\n]"},                            // '!' is an introducer at a line start only
       {"\x1b[1;31mRed\n!|*", "[\x1b[1;31mRed\n]{0*}"},
-      {"x\x01|c01\n", "[x]{0c01}"},                             // ^A introduces without being text
+      {"x\x01|c01\n", "[x]{0c01}"},  // ^A introduces without being text
       {"", ""},
   };
   for (const TextCase& c : cases) EXPECT_EQ(read(c.script), c.log) << c.script;
@@ -58,17 +58,18 @@ TEST(ReaderPlainText, LongTextComesInRunsAndNothingIsLost) {
   std::string joined;
   std::size_t runs = 0;
   for (std::size_t i = 0; i < log.size(); ++i) {
-    if (log[i] == '[') ++runs;
-    else if (log[i] != ']' && log[i] != '{') joined += log[i];
-    else if (log[i] == '{') break;
+    if (log[i] == '[')
+      ++runs;
+    else if (log[i] != ']' && log[i] != '{')
+      joined += log[i];
+    else if (log[i] == '{')
+      break;
   }
   EXPECT_EQ(joined, text + "\n");
   EXPECT_GT(runs, 1u);
 }
 
-TEST(ReaderPlainText, SinksThatDoNotAskGetNone) {
-  EXPECT_EQ(read("Hello\n!|c0F\nWorld", false), "{0c0F}");
-}
+TEST(ReaderPlainText, SinksThatDoNotAskGetNone) { EXPECT_EQ(read("Hello\n!|c0F\nWorld", false), "{0c0F}"); }
 
 // The later terminals' rule: an unescaped "!" inside an argument ends the command, and "!|"
 // there starts the next group; the default reader keeps the "!" as an argument byte.

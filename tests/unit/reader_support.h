@@ -22,8 +22,10 @@ struct DispatchedCommand {
 inline void PrintTo(const DispatchedCommand& c, std::ostream* os) {
   *os << "level " << c.level << " letter " << c.letter << " length " << c.length << " \"";
   for (unsigned char b : c.argument) {
-    if (b >= 32 && b < 127) *os << b;
-    else *os << "\\x" << std::hex << int{b} << std::dec;
+    if (b >= 32 && b < 127)
+      *os << b;
+    else
+      *os << "\\x" << std::hex << int{b} << std::dec;
   }
   *os << '"';
 }

@@ -2,7 +2,6 @@
 // and animations), the delete prompt, and the modem clock following the bytes read.
 #include <gtest/gtest.h>
 
-
 #include <sstream>
 #include <string>
 #include <vector>

@@ -43,10 +43,10 @@ TEST(AnsiArtWatch, EscapeSequencesWithoutACommandLine) {
       {"\x1b[1;31mHello\x1b[0m\n", true},
       {"Hello \x1b[2J", true},
       {"!|c0F|L0A0AHH9F\n", false},
-      {"!|c0F\n\x1b[0mText\n", false},       // a script with ANSI text in it
-      {"\x1b[0mText\n!|c0F\n", false},       // the command line may come last
+      {"!|c0F\n\x1b[0mText\n", false},  // a script with ANSI text in it
+      {"\x1b[0mText\n!|c0F\n", false},  // the command line may come last
       {"Plain text\n", false},
-      {"\x1b(B \x1b]0;x\x07", false},        // escapes, but no ESC [
+      {"\x1b(B \x1b]0;x\x07", false},  // escapes, but no ESC [
       {"", false},
   };
   for (const auto& c : cases) {
@@ -76,7 +76,8 @@ Notes run(const TempDir& dir, scenova::FileNotes notes) {
   NoWait output;
   std::ostringstream errors;
   const std::vector<std::string> masks{dir.dir() + "*.*"};
-  const scenova::RunSummary summary = scenova::viewMatchingFiles(renderer, masks, output, output, errors, nullptr, notes);
+  const scenova::RunSummary summary =
+      scenova::viewMatchingFiles(renderer, masks, output, output, errors, nullptr, notes);
   return {summary, errors.str()};
 }
 

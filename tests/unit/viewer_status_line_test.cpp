@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "tests/support/recording_device.h"
-#include "viewer/script/file_reset.h"
 #include "viewer/app/status_line.h"
+#include "viewer/script/file_reset.h"
 
 namespace {
 
@@ -15,9 +15,9 @@ using Calls = std::vector<std::string>;
 TEST(StatusLine, NameAtTheLeftSizeInTheCentreOverTheWholeScreen) {
   testing_support::RecordingDevice device;
   scenova::drawStatusLine(device, "TITLE.RIP", 2048);
-  EXPECT_EQ(device.calls, (Calls{"settextstyle(0,0,1)", "setviewport(0,0,639,349,0)", "setcolor(15)",
-                                 "settextjustify(0,0)", "outtextxy(1,348,TITLE.RIP)", "settextjustify(1,0)",
-                                 "outtextxy(320,348,2048)"}));
+  EXPECT_EQ(device.calls,
+            (Calls{"settextstyle(0,0,1)", "setviewport(0,0,639,349,0)", "setcolor(15)", "settextjustify(0,0)",
+                   "outtextxy(1,348,TITLE.RIP)", "settextjustify(1,0)", "outtextxy(320,348,2048)"}));
 }
 
 TEST(StatusLine, SizeWithoutSeparatorsOrPadding) {

@@ -70,9 +70,9 @@ TEST(WebApi, ABudgetStopsAfterTheCommandThatReachedIt) {
     std::string drawn;  // the script whose whole picture the budget's picture is
   };
   const Case cases[] = {
-      {0, 0, first},                          // the first command alone
-      {3, 0, first},                          // reached within it
-      {-1, 1, whole},                         // no budget
+      {0, 0, first},                         // the first command alone
+      {3, 0, first},                         // reached within it
+      {-1, 1, whole},                        // no budget
       {double(whole.size()) * 2, 1, whole},  // more than the file
   };
   Web web;

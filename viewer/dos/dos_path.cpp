@@ -61,8 +61,7 @@ class Lookup {
   FolderListings& listings_;
 };
 
-std::optional<fs::path> resolve(const fs::path& base, std::string_view name, bool belowBase,
-                                FolderListings& listings) {
+std::optional<fs::path> resolve(const fs::path& base, std::string_view name, bool belowBase, FolderListings& listings) {
   name = withoutDrive(name);
   if (name.empty()) return std::nullopt;
   fs::path path;

@@ -119,8 +119,8 @@ void WindowRowPixels::settle() {
   const int bottom = top_ + rows_ * cellHeight_ - 1;
   const auto right = static_cast<int16_t>(left_ + width_ - 1);
   if (count < rows_) {
-    dev_.moveScreenRowsUp(static_cast<int16_t>(left_), static_cast<int16_t>(top_), right,
-                          static_cast<int16_t>(bottom), static_cast<int16_t>(count * cellHeight_));
+    dev_.moveScreenRowsUp(static_cast<int16_t>(left_), static_cast<int16_t>(top_), right, static_cast<int16_t>(bottom),
+                          static_cast<int16_t>(count * cellHeight_));
   }
   for (int16_t i = 0; i < count; ++i) {
     const int slot = slotOf(static_cast<int16_t>(rows_ - count + i));

@@ -124,7 +124,7 @@ class BgiDevice final : public GraphicsDevice {
 
   DeviceState state_;
   Framebuffer screen_;
-  ChangedArea changed_;  // widened by every write to screen_
+  ChangedArea changed_;                                           // widened by every write to screen_
   std::array<const StrokeFont*, kStrokedFontCount + 1> fonts_{};  // index = font number
   int16_t registeredFonts_ = 0;
   FloodFillMemory fillMemory_;

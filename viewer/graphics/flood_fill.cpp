@@ -201,7 +201,7 @@ class RegionFinder {
   ClipRect clip_;
   uint8_t border_;
   const PatternRows& paint_;
-  bool full_ = false;  // the work list overflowed: the fill has stopped
+  bool full_ = false;              // the work list overflowed: the fill has stopped
   std::vector<uint64_t>& listed_;  // a bit per pixel: its run is listed
   std::vector<Run>& runs_;         // listed runs whose neighbouring rows are still to be scanned, and
                                    // pieces listed again

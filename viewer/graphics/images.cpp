@@ -69,8 +69,7 @@ void putRows(Framebuffer& screen, int ax0, int ay0, int width, int rows, const u
 
 // The rows of a block kept as pixels (see LastImage) onto the screen, every pixel on it.
 template <typename Combine>
-void putPixelRows(Framebuffer& screen, int ax0, int ay0, int width, int rows, const uint8_t* pixels,
-                  Combine combine) {
+void putPixelRows(Framebuffer& screen, int ax0, int ay0, int width, int rows, const uint8_t* pixels, Combine combine) {
   for (int r = 0; r < rows; ++r, pixels += width) {
     uint8_t* dst = &screen.at(ax0, ay0 + r);
     int x = 0;

@@ -52,9 +52,9 @@ PixelRect changedRect(std::span<const uint8_t> was, const Rgb16& wasRgb, std::sp
 // The first screen handed over is copied whole: the device may show anything then. After it only
 // the rectangle the frame says changed.
 void GifRecorder::take(const FrameView& screen) {
-  const PixelRect part = latestKnown_ ? PixelRect{screen.changed.left, screen.changed.top, screen.changed.right,
-                                                  screen.changed.bottom}
-                                      : kWhole;
+  const PixelRect part =
+      latestKnown_ ? PixelRect{screen.changed.left, screen.changed.top, screen.changed.right, screen.changed.bottom}
+                   : kWhole;
   latestKnown_ = true;
   if (part.empty()) return;  // then neither pixels nor palette changed
   latest_.rgb = screen.rgb;
@@ -83,12 +83,12 @@ void GifRecorder::nextScreen(const FrameView& screen, int64_t slot) {
 
 void GifRecorder::commit(int64_t slot, bool last) {
   const bool samePalette = shown_.rgb == latest_.rgb;
-  if (samePalette && unsettled_.empty()) return;  // most slots: nothing drawn
-  slot = std::max(slot, pending_.slot + 1);        // every frame gets a slot of its own
+  if (samePalette && unsettled_.empty()) return;        // most slots: nothing drawn
+  slot = std::max(slot, pending_.slot + 1);             // every frame gets a slot of its own
   if (!last && !budget_.allows(slot, frames_)) return;  // left for the next frame made, unlooked at
   // Under another palette an unchanged index may show another colour: the whole screen is looked at.
-  const PixelRect changed = changedRect(shown_.pixels, shown_.rgb, latest_.pixels, latest_.rgb,
-                                        samePalette ? unsettled_ : kWhole);
+  const PixelRect changed =
+      changedRect(shown_.pixels, shown_.rgb, latest_.pixels, latest_.rgb, samePalette ? unsettled_ : kWhole);
   if (changed.empty()) {
     if (samePalette) unsettled_ = {};  // drawn over with the same indices
     return;

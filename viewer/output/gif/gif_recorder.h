@@ -50,20 +50,20 @@ class GifRecorder {
   };
 
   void nextScreen(const FrameView& screen, int64_t slot);
-  void take(const FrameView& screen);   // into latest_
+  void take(const FrameView& screen);    // into latest_
   void commit(int64_t slot, bool last);  // latest_ as the picture of slot, when it differs from shown_
   void writePending(int64_t delayCs);
 
   PictureSize size_;
   FrameBudget budget_;
   GifFile file_;
-  Screen shown_;                  // what the animation shows so far
-  Screen latest_;                 // the screen as last handed over
-  PixelRect unsettled_;           // where the two may hold different indices
-  bool latestKnown_ = false;      // whether latest_ is the screen handed over before
+  Screen shown_;              // what the animation shows so far
+  Screen latest_;             // the screen as last handed over
+  PixelRect unsettled_;       // where the two may hold different indices
+  bool latestKnown_ = false;  // whether latest_ is the screen handed over before
   int64_t latestSlot_ = 0;
   Pending pending_;
-  int frames_ = 0;                // made so far, the pending one included
+  int frames_ = 0;  // made so far, the pending one included
   bool failed_ = false;
   std::string error_;
 };

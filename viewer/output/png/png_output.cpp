@@ -30,10 +30,10 @@ std::string_view stemOf(std::string_view foundName) { return foundName.substr(0,
 }  // namespace
 
 PictureWriter screenPngWriter() {
-  return [encoder = std::make_shared<PngEncoder>()](const std::string& path, const FrameView& frame,
-                                                    std::string* error) {
-    return writePngFile(*encoder, path, paletteImageOf(frame), error);
-  };
+  return
+      [encoder = std::make_shared<PngEncoder>()](const std::string& path, const FrameView& frame, std::string* error) {
+        return writePngFile(*encoder, path, paletteImageOf(frame), error);
+      };
 }
 
 PngOutput::PngOutput(std::string directory, std::ostream& errors, PictureWriter writer)

@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "viewer/output/scale/scaled_picture.h"
-#include "viewer/output/terminal_safe.h"
 #include "viewer/output/term/half_blocks.h"
 #include "viewer/output/term/sixel_encoder.h"
 #include "viewer/output/term/term_fit.h"
 #include "viewer/output/term/term_keys.h"
+#include "viewer/output/terminal_safe.h"
 
 namespace scenova {
 

@@ -23,7 +23,7 @@ Loaded load() {
     loaded.error = std::string("cannot load SDL2 (") + (why ? why : kSdlName) + ")";
     return loaded;
   }
-#define SCENOVA_SDL_LOAD(name, function)                                                      \
+#define SCENOVA_SDL_LOAD(name, function)                                                     \
   loaded.library.name = reinterpret_cast<decltype(&::function)>(::dlsym(handle, #function)); \
   if (loaded.library.name == nullptr && loaded.error.empty()) loaded.error = "SDL2 lacks " #function;
   SCENOVA_SDL_FUNCTIONS(SCENOVA_SDL_LOAD)

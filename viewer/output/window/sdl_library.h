@@ -13,6 +13,8 @@ extern "C" DECLSPEC SDL_bool SDLCALL SDL_GetWindowWMInfo(SDL_Window* window, SDL
 namespace scenova {
 
 // The SDL functions the window uses (name, then SDL's own function).
+// Laid out by hand: the formatter does not settle on one layout of this table.
+// clang-format off
 #define SCENOVA_SDL_FUNCTIONS(X)                                                                     \
   X(Init, SDL_Init) X(Quit, SDL_Quit) X(GetError, SDL_GetError) X(SetHint, SDL_SetHint)              \
   X(GetTicks64, SDL_GetTicks64) X(GetCurrentVideoDriver, SDL_GetCurrentVideoDriver)                  \
@@ -27,6 +29,7 @@ namespace scenova {
   X(PollEvent, SDL_PollEvent) X(WaitEvent, SDL_WaitEvent) X(WaitEventTimeout, SDL_WaitEventTimeout)  \
   X(GetWindowWMInfo, SDL_GetWindowWMInfo) X(GetWindowBordersSize, SDL_GetWindowBordersSize)          \
   X(SetWindowSize, SDL_SetWindowSize) X(SetWindowPosition, SDL_SetWindowPosition)
+// clang-format on
 
 struct SdlLibrary {
 #define SCENOVA_SDL_MEMBER(name, function) decltype(&::function) name = nullptr;

@@ -1,7 +1,6 @@
-// The window output (SDL2, loaded when first opened): the 640 x 350 screen shown at a 4:3 aspect, as the EGA monitor showed
-// it, scaled to fit a resizable window. Keys typed while a script draws wait in a buffer of their own.
+// The window output (SDL2, loaded when first opened): the 640 x 350 screen shown at a 4:3 aspect, as the EGA monitor
+// showed it, scaled to fit a resizable window. Keys typed while a script draws wait in a buffer of their own.
 #pragma once
-
 
 #include <cstdint>
 #include <deque>
@@ -60,7 +59,7 @@ class WindowOutput final : public FrameSink, public KeySource {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
-  std::unique_ptr<X11Title> x11Title_;  // on X11 only
+  std::unique_ptr<X11Title> x11Title_;                           // on X11 only
   bool mouseAt(int windowX, int windowY, MousePoint* at) const;  // false outside the picture
 
   std::deque<int> keys_;  // key bytes, and kMousePressed / kMouseReleased with a point in mouseQueue_

@@ -28,14 +28,17 @@ bool loadX11(X11Functions* x11) {
 
 std::string latin1(const std::string& utf8) {
   std::string text;
-  for (const char32_t code : decodeUtf8(utf8).value_or(std::u32string())) text += code < 0x100 ? static_cast<char>(code) : '?';
+  for (const char32_t code : decodeUtf8(utf8).value_or(std::u32string()))
+    text += code < 0x100 ? static_cast<char>(code) : '?';
   return text;
 }
 
 class XlibTitle final : public X11Title {
  public:
   XlibTitle(const X11Functions& x11, Display* display, Window window)
-      : x11_(x11), display_(display), window_(window),
+      : x11_(x11),
+        display_(display),
+        window_(window),
         netWmName_(x11.internAtom(display, "_NET_WM_NAME", False)),
         utf8String_(x11.internAtom(display, "UTF8_STRING", False)) {}
 

@@ -172,7 +172,8 @@ void applyOverrides(const std::string& path, std::vector<Glyph>& glyphs) {
     if (own) {
       char comma = 0;
       std::istringstream cell(word.substr(5));
-      if (!(cell >> g.left >> comma >> g.right) || comma != ',') fail(path + ":" + std::to_string(number) + ": bad cell");
+      if (!(cell >> g.left >> comma >> g.right) || comma != ',')
+        fail(path + ":" + std::to_string(number) + ": bad cell");
       g.keepsInk = false;
     } else if (code == 32) {
       fail(path + ":" + std::to_string(number) + ": the space takes a cell only");
