@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing, for one of two sets:
 #   run   what building and running the two programs needs (make run, make install);
-#   test  that, and what the tests, benchmarks and fuzzers need (make test, the default).
+#   test  that, and what the tests, benchmarks and fuzzers need (make test, the default);
+#   fonts that, and the fitting tools' modules (make fonts): numpy and PIL, and OpenCV for the heavy face.
 set -euo pipefail
 
 run_packages=(
@@ -21,7 +22,8 @@ test_packages=(
 case "${1:-test}" in
   run) packages=("${run_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+  fonts) packages=("${run_packages[@]}" python3 python3-numpy python3-pil python3-opencv) ;;
+  *) echo "usage: $0 [run|test|fonts]" >&2; exit 2 ;;
 esac
 
 # The web page (make web) and its browser tests: emscripten builds it, chromium runs it headless,

@@ -25,19 +25,8 @@ if [ ! -d "$shared/corpus/rips" ] || [ ! -d "$shared/corpus/reference" ] || [ ! 
 fi
 shared=$(cd "$shared" && pwd)
 
-# The fitting tools' modules: numpy and PIL, and OpenCV for the heavy face.
-missing=()
-for p in python3 python3-numpy python3-pil python3-opencv; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo_cmd=()
-  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -qq
-  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+# The fitting tools' modules, installed when missing.
+"$source_dir/scripts/setup.sh" fonts
 
 work=$build/fonts-work
 rm -rf "$work"
