@@ -173,7 +173,9 @@ TEST(FileWalk, NamedFileIsTheFileOpened) {
     if (arguments.front() == "ABSOLUTE") arguments = {directory.pathOf("art/C.ANS")};
     const auto run = testing::runWith(directory, arguments);
     EXPECT_EQ(run.exitCode, 0);
-    if (!c.screen.empty()) EXPECT_EQ(run.screen, c.screen);
+    if (!c.screen.empty()) {
+      EXPECT_EQ(run.screen, c.screen);
+    }
     EXPECT_EQ(run.standardError, "");
     for (const std::string& name : names) {
       const bool stripped = std::find(c.stripped.begin(), c.stripped.end(), name) != c.stripped.end();
