@@ -77,7 +77,7 @@ Notes run(const TempDir& dir, scenova::FileNotes notes) {
   std::ostringstream errors;
   const std::vector<std::string> masks{dir.dir() + "*.*"};
   const scenova::RunSummary summary =
-      scenova::viewMatchingFiles(renderer, masks, output, output, errors, nullptr, notes);
+      scenova::viewMatchingFiles(renderer, masks, output, output, errors, notes);
   return {summary, errors.str()};
 }
 
