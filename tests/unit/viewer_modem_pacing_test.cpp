@@ -79,9 +79,11 @@ struct Pacing {
   // One command drawn with `arrived` bytes taken; whether a frame was asked for.
   bool command(int64_t arrived, scenova::ScreenRect changed = {10, 10, 20, 20}) {
     if (!pacing->wantsCommandFrame()) return false;
-    const FrameView frame{std::span<const uint8_t, scenova::kFrameWidth * scenova::kFrameHeight>(pixels.data(),
-                                                                                                  pixels.size()),
-                          {}, changed, arrived};
+    const FrameView frame{
+        std::span<const uint8_t, scenova::kFrameWidth * scenova::kFrameHeight>(pixels.data(), pixels.size()),
+        {},
+        changed,
+        arrived};
     pacing->commandDrawn(frame);
     return true;
   }
