@@ -25,7 +25,6 @@
 #include "viewer/output/frame_of.h"
 #include "viewer/output/gif/gif_output.h"
 #include "viewer/output/gif/gif_recorder.h"
-#include "viewer/output/modem/counting_source.h"
 #include "viewer/output/modem/modem_line.h"
 #include "viewer/output/sauce/sauce_record.h"
 #include "viewer/output/scale/scaled_picture.h"
@@ -99,20 +98,19 @@ class ExpectedRows {
   std::vector<uint32_t> row_;
 };
 
-// The file drawn as the program's file step draws it with --gif: DOS text reading, the modem
-// clock following the bytes the reader takes, the GIF output told of the file, every command and
-// the end. This is the only place that knows the GIF output's interface. Returns the bytes taken.
+// The file drawn as the program's file step draws it with --gif: DOS text reading, each frame
+// carrying the bytes the reader had taken, the GIF output told of the file, every command and the
+// end. This is the only place that knows the GIF output's interface. Returns the bytes taken.
 int64_t recordGif(scenova::Renderer& renderer, std::span<const uint8_t> script, const Options& options) {
   scenova::MemorySource bytes(script.data(), script.size());
   scenova::DosTextFilter text(bytes);
-  scenova::ModemClock clock;
   std::ostringstream errors;
-  scenova::GifOutput gif(fuzzing::scratchFolder().string(), options.gifSize, options.baud, clock,
+  scenova::GifOutput gif(fuzzing::scratchFolder().string(), options.gifSize, options.baud,
                          scenova::rgbOf(renderer.startPalette()), errors);
-  gif.fileStarted(kScriptName, kScriptName);
-  renderer.renderText(text, &gif, &clock);
+  const std::string path = kScriptName;
+  gif.fileStarted({kScriptName, path, ""});
+  renderer.renderText(text, &gif);
   gif.scriptDrawn(renderer.frame(), kScriptName);
-  clock.follow(nullptr);
   fuzzing::require(errors.str().empty(), "the GIF output reported a failure");
   return static_cast<int64_t>(renderer.bytesDrawn());
 }

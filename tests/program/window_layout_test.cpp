@@ -1,6 +1,7 @@
 // The window's title text and the size and place it opens at.
 #include <gtest/gtest.h>
 
+#include "viewer/output/sauce/sauce_record.h"
 #include "viewer/output/window/window_geometry.h"
 #include "viewer/output/window/window_title.h"
 
@@ -23,7 +24,8 @@ TEST(WindowTitle, NameAndCredits) {
       {"CAF\x90.RIP", std::nullopt, "Scenova - CAF\u00c9.RIP"},
       {"A\x1b[2J.RIP", std::nullopt, "Scenova - A\u2190[2J.RIP"},
   };
-  for (const auto& c : cases) EXPECT_EQ(scenova::windowTitle(c.name, c.sauce), c.title) << c.name;
+  for (const auto& c : cases)
+    EXPECT_EQ(scenova::windowTitle(c.name, c.sauce ? scenova::sauceCredit(*c.sauce) : ""), c.title) << c.name;
 }
 
 TEST(WindowGeometry, SizeFromTheScaleFittedToTheUsableScreen) {

@@ -31,18 +31,13 @@ TEST(CountingSource, CountsWhatTheReaderTookAfterTheTextFilter) {
                        9));
   scenova::DosTextFilter text(raw);
   scenova::CountingSource counted(text);
-  scenova::ModemClock clock;
-  EXPECT_EQ(clock.bytes(), 0);
-  clock.follow(&counted);
   EXPECT_EQ(counted.taken(), 0);
   std::string seen;
   for (int b; (b = counted.next()) != scenova::kEndOfFile;) {
     seen += static_cast<char>(b);
-    EXPECT_EQ(clock.bytes(), static_cast<int64_t>(seen.size()));
+    EXPECT_EQ(counted.taken(), static_cast<int64_t>(seen.size()));
   }
   EXPECT_EQ(seen, "ab\ncd");  // the carriage return and everything after Ctrl-Z never arrive
-  clock.follow(nullptr);
-  EXPECT_EQ(clock.bytes(), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // What the file loop tells the outputs beyond the frames: which file starts (for titles, credits
-// and animations), the delete prompt, and the modem clock following the bytes read.
+// and animations) with the SAUCE record the run read, the delete prompt, and the count of bytes
+// arrived that each frame carries.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -16,15 +17,16 @@ using testing_support::TempDir;
 // Records every call in order; answers the waits with keys from a list.
 class RecordingOutput final : public scenova::FrameSink, public scenova::KeySource {
  public:
-  RecordingOutput(std::vector<int> keys, const scenova::ModemClock& clock) : keys_(std::move(keys)), clock_(clock) {}
+  explicit RecordingOutput(std::vector<int> keys) : keys_(std::move(keys)) {}
 
-  void fileStarted(std::string_view name, const std::string& path) override {
-    calls.push_back("start " + std::string(name) + " " + path);
+  void fileStarted(const scenova::StartedFile& file) override {
+    calls.push_back("start " + std::string(file.foundName) + " " + file.path +
+                    (file.credit.empty() ? "" : " credit " + file.credit));
   }
   bool wantsCommandFrame() override { return true; }
-  void commandDrawn(const scenova::FrameView& /*frame*/) override { bytesAtCommands.push_back(clock_.bytes()); }
-  void scriptDrawn(const scenova::FrameView& /*frame*/, std::string_view name) override {
-    calls.push_back("drawn " + std::string(name) + " at " + std::to_string(clock_.bytes()));
+  void commandDrawn(const scenova::FrameView& frame) override { bytesAtCommands.push_back(frame.arrived); }
+  void scriptDrawn(const scenova::FrameView& frame, std::string_view name) override {
+    calls.push_back("drawn " + std::string(name) + " at " + std::to_string(frame.arrived));
   }
   void deletePromptDrawn() override { calls.push_back("prompt"); }
   void waitingForKey(const scenova::FrameView& /*frame*/) override { calls.push_back("wait"); }
@@ -36,28 +38,34 @@ class RecordingOutput final : public scenova::FrameSink, public scenova::KeySour
  private:
   std::vector<int> keys_;
   size_t next_ = 0;
-  const scenova::ModemClock& clock_;
 };
 
-TEST(FileLoopHooks, EachFileStartsThePromptIsToldAndTheClockFollowsTheReader) {
+// A SAUCE record behind a Ctrl-Z, as art tools write it.
+std::string sauce(const std::string& title, const std::string& author) {
+  std::string record = "SAUCE00" + title;
+  record.resize(7 + 35, ' ');
+  record += author;
+  record.resize(128, ' ');
+  return "\x1a" + record;
+}
+
+TEST(FileLoopHooks, EachFileStartsWithItsCreditsThePromptIsToldAndFramesCarryTheBytesArrived) {
   TempDir dir;
-  dir.write("A.RIP", "!|c0F|L00001010\r\n!|c01\r\n");  // carriage returns never reach the reader
+  dir.write("A.RIP", "!|c0F|L00001010\r\n!|c01\r\n" + sauce("Night", "Ann"));  // carriage returns never arrive
   dir.write("B.RIP", "");
   scenova::Renderer renderer;
-  scenova::ModemClock clock;
-  RecordingOutput output({0, 83, 'n', ' '}, clock);
+  RecordingOutput output({0, 83, 'n', ' '});
   const std::vector<std::string> masks{dir.dir() + "*.RIP"};
   std::ostringstream errors;
-  EXPECT_EQ(scenova::viewMatchingFiles(renderer, masks, output, output, errors, &clock).fileCount, 2);
+  EXPECT_EQ(scenova::viewMatchingFiles(renderer, masks, output, output, errors).fileCount, 2);
   EXPECT_EQ(errors.str(), "");
-  EXPECT_EQ(output.calls,
-            (std::vector<std::string>{"start A.RIP " + dir.file("A.RIP"), "drawn A.RIP at 22", "wait", "wait", "prompt",
-                                      "wait", "start B.RIP " + dir.file("B.RIP"), "drawn B.RIP at 0", "wait"}));
+  EXPECT_EQ(output.calls, (std::vector<std::string>{"start A.RIP " + dir.file("A.RIP") + " credit Night by Ann",
+                                                    "drawn A.RIP at 22", "wait", "wait", "prompt", "wait",
+                                                    "start B.RIP " + dir.file("B.RIP"), "drawn B.RIP at 0", "wait"}));
   ASSERT_EQ(output.bytesAtCommands.size(), 3u);
   for (size_t i = 1; i < output.bytesAtCommands.size(); ++i)
     EXPECT_GT(output.bytesAtCommands[i], output.bytesAtCommands[i - 1]);
   EXPECT_LE(output.bytesAtCommands.back(), 22);
-  EXPECT_EQ(clock.bytes(), 0);  // between files it follows nothing
 }
 
 }  // namespace

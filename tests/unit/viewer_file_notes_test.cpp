@@ -76,8 +76,7 @@ Notes run(const TempDir& dir, scenova::FileNotes notes) {
   NoWait output;
   std::ostringstream errors;
   const std::vector<std::string> masks{dir.dir() + "*.*"};
-  const scenova::RunSummary summary =
-      scenova::viewMatchingFiles(renderer, masks, output, output, errors, nullptr, notes);
+  const scenova::RunSummary summary = scenova::viewMatchingFiles(renderer, masks, output, output, errors, notes);
   return {summary, errors.str()};
 }
 

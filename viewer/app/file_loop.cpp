@@ -1,6 +1,7 @@
 // The file step and the keys.
 #include "viewer/app/file_loop.h"
 
+#include <optional>
 #include <string>
 
 #include "viewer/app/ansi_art_watch.h"
@@ -10,6 +11,7 @@
 #include "viewer/core/dos_text_filter.h"
 #include "viewer/core/file_source.h"
 #include "viewer/dos/dos_delete.h"
+#include "viewer/output/sauce/sauce_record.h"
 #include "viewer/output/terminal_safe.h"
 
 namespace scenova {
@@ -23,7 +25,6 @@ struct Loop {
   FrameSink& frames;
   KeySource& keys;
   std::ostream& errors;
-  ModemClock* clock;
   FileNotes notes;
   RunSummary summary;
 
@@ -86,6 +87,11 @@ void noteFile(Loop& loop, std::string_view name, const AnsiArtWatch& watch) {
   if (loop.notes.ansiArt && watch.looksLikeAnsiArt()) reportAnsiArt(loop.errors, name);
 }
 
+std::string creditOf(const std::string& path) {
+  const std::optional<SauceRecord> sauce = readSauce(path);
+  return sauce ? sauceCredit(*sauce) : std::string();
+}
+
 Next showFile(Loop& loop, const std::string& directory, const FoundFile& found) {
   // The count comes first: a file that cannot be opened counts too. Wraps at 16 bits like DOS's.
   int16_t& count = loop.summary.fileCount;
@@ -101,19 +107,17 @@ Next showFile(Loop& loop, const std::string& directory, const FoundFile& found) 
   ModeState* mode = loop.renderer.mode();
   if (mode != nullptr) mode->fileOpened(path);
   AnsiArtWatch watch(text);
-  loop.frames.fileStarted(found.name, path);
-  loop.renderer.renderText(watch, &loop.frames, loop.clock);  // the clock follows the reader
+  loop.frames.fileStarted({found.name, path, creditOf(path)});
+  loop.renderer.renderText(watch, &loop.frames);
   // Esc or a closed window while drawing: a file cut short has no notes.
   if (loop.frames.stopRequested()) {
     if (mode != nullptr) mode->takeFileNote({});
-    if (loop.clock != nullptr) loop.clock->follow(nullptr);
     return Next::kStop;
   }
   noteFile(loop, found.name, watch);
   loop.frames.scriptDrawn(loop.renderer.frame(), found.name);
   drawStatusLine(loop.renderer.device(), found.name, found.size);
-  if (loop.clock != nullptr) loop.clock->follow(nullptr);  // between files it follows nothing
-  file.close();                                            // closed while waiting, so that it can be deleted
+  file.close();  // closed while waiting, so that it can be deleted
   return answerKey(loop, path);
 }
 
@@ -131,16 +135,16 @@ Next viewMask(Loop& loop, const MaskMatches& matches) {
 }  // namespace
 
 RunSummary viewMatchingFiles(Renderer& renderer, const FoundFiles& found, FrameSink& frames, KeySource& keys,
-                             std::ostream& errors, ModemClock* clock, FileNotes notes) {
-  Loop loop{renderer, frames, keys, errors, clock, notes, {}};
+                             std::ostream& errors, FileNotes notes) {
+  Loop loop{renderer, frames, keys, errors, notes, {}};
   for (const MaskMatches& matches : found)
     if (viewMask(loop, matches) == Next::kStop) break;
   return loop.summary;
 }
 
 RunSummary viewMatchingFiles(Renderer& renderer, std::span<const std::string> masks, FrameSink& frames, KeySource& keys,
-                             std::ostream& errors, ModemClock* clock, FileNotes notes) {
-  return viewMatchingFiles(renderer, findFiles(masks), frames, keys, errors, clock, notes);
+                             std::ostream& errors, FileNotes notes) {
+  return viewMatchingFiles(renderer, findFiles(masks), frames, keys, errors, notes);
 }
 
 }  // namespace scenova

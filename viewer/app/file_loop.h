@@ -11,7 +11,6 @@
 #include "viewer/app/found_files.h"
 #include "viewer/output/frame_sink.h"
 #include "viewer/output/key_source.h"
-#include "viewer/output/modem/counting_source.h"
 #include "viewer/render/render.h"
 
 namespace scenova {
@@ -39,11 +38,11 @@ struct FileNotes {
 // whole run. A file that cannot be opened, a mask that matches nothing and the case twins a search
 // left out get a line on errors; so do the files the notes ask for. Files with commands only the
 // extended mode draws are counted when the renderer's mode counts them (the default mode).
-// A clock, when given, follows the bytes of each file as the reader takes them (--baud, --gif).
+// Each file's SAUCE record is read here and handed to the frames as the file starts.
 RunSummary viewMatchingFiles(Renderer& renderer, const FoundFiles& found, FrameSink& frames, KeySource& keys,
-                             std::ostream& errors, ModemClock* clock = nullptr, FileNotes notes = {});
+                             std::ostream& errors, FileNotes notes = {});
 // The same over the masks, searched first.
 RunSummary viewMatchingFiles(Renderer& renderer, std::span<const std::string> masks, FrameSink& frames, KeySource& keys,
-                             std::ostream& errors, ModemClock* clock = nullptr, FileNotes notes = {});
+                             std::ostream& errors, FileNotes notes = {});
 
 }  // namespace scenova

@@ -25,6 +25,9 @@ struct FrameView {
   // and when it is not the whole screen, so is the RGB. The whole screen where that is not known
   // (the first frame, and every frame not after a command).
   ScreenRect changed{};
+  // The bytes of the file's text the reader had taken when the frame was drawn: the modem's clock
+  // (--baud, --gif). A frame after the drawing has the count of the whole drawing.
+  int64_t arrived = 0;
 };
 
 }  // namespace scenova

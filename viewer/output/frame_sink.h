@@ -9,15 +9,24 @@
 
 namespace scenova {
 
+// What the run knows of a file as it starts to draw it: the run reads its SAUCE record, not the outputs.
+struct StartedFile {
+  std::string_view foundName;  // as the search found it
+  const std::string& path;     // as it was opened
+  std::string credit;          // "Title by Author" from its SAUCE record; empty without one
+};
+
 class FrameSink {
  public:
   virtual ~FrameSink() = default;
 
-  // A file is about to be drawn: its found name and the path it was opened by.
-  virtual void fileStarted(std::string_view /*foundName*/, const std::string& /*path*/) {}
+  // A file is about to be drawn.
+  virtual void fileStarted(const StartedFile& /*file*/) {}
   // Asked after every command, so it must be cheap: whether commandDrawn wants this command's
   // frame. No frame is built for a sink that says no.
   virtual bool wantsCommandFrame() { return false; }
+  // A frame after a yes; a run paced by the modem (--baud) may also lend one unasked, to be shown
+  // at once.
   virtual void commandDrawn(const FrameView& /*frame*/) {}
   // Asked after each commandDrawn: true when the user has asked the run to end (Esc, a closed
   // window), so that a long script stops drawing at once.

@@ -1,7 +1,9 @@
 // Where the viewer's keys come from: the window's keyboard, or no waiting at all.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <thread>
 
 namespace scenova {
 
@@ -25,6 +27,18 @@ class KeySource {
   virtual void reportMouse(bool on) { (void)on; }
   // Where the last kMousePressed or kMouseReleased happened.
   virtual MousePoint mousePoint() const { return {}; }
+
+  // For a drawing paced by the modem (--baud), which a key finishes at once: keys typed from now
+  // on are typed while drawing; those typed before keep their turn.
+  virtual void drawingStarted() {}
+  // Waits at most waitMs milliseconds (0: only looks) for the user, answering what comes (a redraw,
+  // a close, a key). True once a key was typed while drawing, or the keys have ended: the drawing is
+  // to finish at once. Such keys answer no wait, but an Esc among them is kept, to end the next one.
+  // A source without a user only waits.
+  virtual bool keyWhileDrawing(int waitMs) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
+    return false;
+  }
 };
 
 // No waiting: every wait is answered as by a key that moves on to the next file.

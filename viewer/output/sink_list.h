@@ -1,4 +1,4 @@
-// Several outputs fed the same frames (--png and --gif in one run).
+// The outputs of a run, fed the same frames (--png and --gif in one run); any of them can end it.
 #pragma once
 
 #include <algorithm>
@@ -14,8 +14,8 @@ class SinkList final : public FrameSink {
   void add(std::unique_ptr<FrameSink> sink) { sinks_.push_back(std::move(sink)); }
   bool empty() const { return sinks_.empty(); }
 
-  void fileStarted(std::string_view foundName, const std::string& path) override {
-    for (auto& s : sinks_) s->fileStarted(foundName, path);
+  void fileStarted(const StartedFile& file) override {
+    for (auto& s : sinks_) s->fileStarted(file);
   }
   bool wantsCommandFrame() override {
     wanting_.clear();
@@ -25,6 +25,9 @@ class SinkList final : public FrameSink {
   }
   void commandDrawn(const FrameView& frame) override {
     for (FrameSink* s : wanting_) s->commandDrawn(frame);
+  }
+  bool stopRequested() const override {
+    return std::any_of(sinks_.begin(), sinks_.end(), [](const auto& s) { return s->stopRequested(); });
   }
   void scriptDrawn(const FrameView& frame, std::string_view foundName) override {
     for (auto& s : sinks_) s->scriptDrawn(frame, foundName);

@@ -1,8 +1,12 @@
 // The front door over the session: the mode's table, the DOS text rules, the budget, the count.
 #include "viewer/render/render.h"
 
+#include <optional>
+
 #include "viewer/core/dos_text_filter.h"
+#include "viewer/core/limited_source.h"
 #include "viewer/output/frame_of.h"
+#include "viewer/output/modem/counting_source.h"
 #include "viewer/script/extended_dispatch.h"
 #include "viewer/script/session.h"
 
@@ -13,6 +17,23 @@ namespace {
 const DispatchTable& tableOf(RenderMode mode) {
   return mode == RenderMode::kExtended ? extendedDispatch() : reportingDispatch();
 }
+
+// Lends each command's frame on with the count of bytes the reader had taken by then.
+class ArrivalStamp final : public FrameSink {
+ public:
+  ArrivalStamp(FrameSink& inner, const CountingSource& counted) : inner_(inner), counted_(counted) {}
+  bool wantsCommandFrame() override { return inner_.wantsCommandFrame(); }
+  void commandDrawn(const FrameView& frame) override {
+    FrameView stamped = frame;
+    stamped.arrived = counted_.taken();
+    inner_.commandDrawn(stamped);
+  }
+  bool stopRequested() const override { return inner_.stopRequested(); }
+
+ private:
+  FrameSink& inner_;
+  const CountingSource& counted_;
+};
 
 }  // namespace
 
@@ -31,21 +52,25 @@ FrameView Renderer::render(std::string_view bytes) {
   return render(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
 }
 
-FrameView Renderer::renderText(ByteSource& text, FrameSink* frames, ModemClock* clock) {
-  counted_.reset();
-  limited_.reset();
-  if (options_.byteBudget) limited_.emplace(text, *options_.byteBudget);
-  counted_.emplace(limited_ ? static_cast<ByteSource&>(*limited_) : text);
-  if (clock != nullptr) clock->follow(&*counted_);
-  if (frames != nullptr)
-    session_->drawFile(*counted_, *frames);
-  else
-    session_->drawFile(*counted_);
-  bytesDrawn_ = static_cast<uint64_t>(counted_->taken());
+FrameView Renderer::renderText(ByteSource& text, FrameSink* frames) {
+  std::optional<LimitedSource> limited;
+  if (options_.byteBudget) limited.emplace(text, *options_.byteBudget);
+  CountingSource counted(limited ? static_cast<ByteSource&>(*limited) : text);
+  if (frames != nullptr) {
+    ArrivalStamp stamped(*frames, counted);
+    session_->drawFile(counted, stamped);
+  } else {
+    session_->drawFile(counted);
+  }
+  bytesDrawn_ = static_cast<uint64_t>(counted.taken());
   return frame();
 }
 
-FrameView Renderer::frame() const { return session_->frame(); }
+FrameView Renderer::frame() const {
+  FrameView view = session_->frame();
+  view.arrived = static_cast<int64_t>(bytesDrawn_);
+  return view;
+}
 
 void Renderer::restart() { session_->restart(); }
 

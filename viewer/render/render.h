@@ -13,12 +13,10 @@
 #include <string_view>
 
 #include "viewer/core/byte_source.h"
-#include "viewer/core/limited_source.h"
 #include "viewer/core/mode_state.h"
 #include "viewer/graphics/bgi_device.h"
 #include "viewer/output/frame.h"
 #include "viewer/output/frame_sink.h"
-#include "viewer/output/modem/counting_source.h"
 
 namespace scenova {
 
@@ -52,14 +50,13 @@ class Renderer {
   FrameView render(std::span<const uint8_t> bytes);
   FrameView render(std::string_view bytes);
   // A script's text from a source that has read it by the DOS text rules already (the file loop
-  // watches the bytes on their way); cut at the budget and drawn, frames to `frames`. A clock, when
-  // given, follows the bytes the reader takes (--baud, --gif), and still counts them after the
-  // drawing, until the caller lets it go or the next render.
-  FrameView renderText(ByteSource& text, FrameSink* frames, ModemClock* clock = nullptr);
+  // watches the bytes on their way); cut at the budget and drawn, frames to `frames`, each with the
+  // count of bytes the reader had taken by then (FrameView::arrived: the modem's clock).
+  FrameView renderText(ByteSource& text, FrameSink* frames);
   // The bytes of the text the last render drew: below the budget when the whole text was drawn.
   uint64_t bytesDrawn() const { return bytesDrawn_; }
 
-  // The screen and palette as they stand.
+  // The screen and palette as they stand, with the last render's count of bytes taken.
   FrameView frame() const;
   // Back to the state of start-up without a new screen (for fuzzers that reuse one renderer).
   void restart();
@@ -75,8 +72,6 @@ class Renderer {
  private:
   RenderOptions options_;
   std::unique_ptr<Session> session_;
-  std::optional<LimitedSource> limited_;   // the last render's budget, while a clock may follow
-  std::optional<CountingSource> counted_;  // what the last render's reader took
   uint64_t bytesDrawn_ = 0;
 };
 

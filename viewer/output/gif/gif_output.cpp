@@ -15,12 +15,11 @@ std::string gifNameFor(std::string_view foundName) {
   return std::string(dot == std::string_view::npos ? foundName : foundName.substr(0, dot)) + ".gif";
 }
 
-GifOutput::GifOutput(std::string directory, PictureSize size, int baud, const ModemClock& clock,
-                     const std::array<uint32_t, 16>& startRgb, std::ostream& errors)
+GifOutput::GifOutput(std::string directory, PictureSize size, int baud, const std::array<uint32_t, 16>& startRgb,
+                     std::ostream& errors)
     : directory_(std::move(directory)),
       size_(size),
       baud_(baud),
-      clock_(clock),
       slotOfBytes_(baud),
       startRgb_(startRgb),
       errors_(errors) {
@@ -35,12 +34,12 @@ int64_t GifOutput::lastSlotOf(const std::string& path) const {
 }
 
 // The screen every file starts from: cleared to colour 0, the start palette in force.
-void GifOutput::fileStarted(std::string_view foundName, const std::string& path) {
+void GifOutput::fileStarted(const StartedFile& file) {
   static const std::vector<uint8_t> kCleared(kFrameWidth * kFrameHeight, 0);
   const FrameView start{std::span<const uint8_t, kFrameWidth * kFrameHeight>(kCleared.data(), kCleared.size()),
                         startRgb_};
-  path_ = directory_ + gifNameFor(foundName);
-  recorder_ = std::make_unique<GifRecorder>(size_, lastSlotOf(path));
+  path_ = directory_ + gifNameFor(file.foundName);
+  recorder_ = std::make_unique<GifRecorder>(size_, lastSlotOf(file.path));
   std::string error;
   if (!recorder_->start(path_, start, &error)) {
     errors_ << "scenova: cannot write " << terminalSafe(path_) << ": " << error << '\n';
@@ -52,7 +51,7 @@ void GifOutput::fileStarted(std::string_view foundName, const std::string& path)
 void GifOutput::scriptDrawn(const FrameView& frame, std::string_view /*foundName*/) {
   if (!recorder_) return;
   std::string error;
-  if (!recorder_->finish(frame, slotNow(), &error)) {
+  if (!recorder_->finish(frame, slotOfBytes_(frame.arrived), &error)) {
     errors_ << "scenova: cannot write " << terminalSafe(path_) << ": " << error << '\n';
     failed_ = true;
   }

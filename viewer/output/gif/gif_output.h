@@ -10,34 +10,32 @@
 #include "viewer/output/frame_sink.h"
 #include "viewer/output/gif/gif_recorder.h"
 #include "viewer/output/gif/slot_of_bytes.h"
-#include "viewer/output/modem/counting_source.h"
 
 namespace scenova {
 
 class GifOutput final : public FrameSink {
  public:
   // startRgb: the palette every file starts with (its first frame is the cleared screen in it).
-  // Failures are reported on errors, one line each; the run goes on (see anyFailed).
-  GifOutput(std::string directory, PictureSize size, int baud, const ModemClock& clock,
-            const std::array<uint32_t, 16>& startRgb, std::ostream& errors);
+  // Each frame is timed by the bytes arrived that it carries, at `baud`. Failures are reported on
+  // errors, one line each; the run goes on (see anyFailed).
+  GifOutput(std::string directory, PictureSize size, int baud, const std::array<uint32_t, 16>& startRgb,
+            std::ostream& errors);
 
-  void fileStarted(std::string_view foundName, const std::string& path) override;
+  void fileStarted(const StartedFile& file) override;
   bool wantsCommandFrame() override { return recorder_ != nullptr; }
   void commandDrawn(const FrameView& frame) override {
-    if (recorder_) recorder_->screenAt(frame, slotNow());
+    if (recorder_) recorder_->screenAt(frame, slotOfBytes_(frame.arrived));
   }
   void scriptDrawn(const FrameView& frame, std::string_view foundName) override;
   // True once an animation could not be written.
   bool anyFailed() const override { return failed_; }
 
  private:
-  int64_t slotNow() { return slotOfBytes_(clock_.bytes()); }
   int64_t lastSlotOf(const std::string& path) const;
 
   std::string directory_;
   PictureSize size_;
   int baud_;
-  const ModemClock& clock_;
   SlotOfBytes slotOfBytes_;
   std::array<uint32_t, 16> startRgb_;
   std::ostream& errors_;

@@ -1,6 +1,6 @@
-// A byte source that counts what the script reader has taken from another one, and the clock that
-// outputs read it through: the modem's time for --baud and --gif. It counts the bytes after DOS
-// text reading, so the carriage returns a modem also carried are not counted.
+// A byte source that counts what the script reader has taken from another one: the modem's time
+// for --baud and --gif, lent to the outputs with each frame (FrameView::arrived). It counts the
+// bytes after DOS text reading, so the carriage returns a modem also carried are not counted.
 #pragma once
 
 #include <cstdint>
@@ -32,16 +32,6 @@ class CountingSource final : public ByteSource {
  private:
   ByteSource& inner_;
   int64_t delivered_ = 0;
-};
-
-// What the outputs see of the file being drawn: how many of its bytes have arrived.
-class ModemClock {
- public:
-  void follow(const CountingSource* source) { source_ = source; }
-  int64_t bytes() const { return source_ != nullptr ? source_->taken() : 0; }
-
- private:
-  const CountingSource* source_ = nullptr;
 };
 
 }  // namespace scenova

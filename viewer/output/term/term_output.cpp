@@ -2,9 +2,6 @@
 #include "viewer/output/term/term_output.h"
 
 #include <unistd.h>
-
-#include "viewer/output/sauce/sauce_record.h"
-
 namespace scenova {
 
 std::unique_ptr<TermOutput> TermOutput::open(TermDrawing drawing, std::string* error) {
@@ -13,10 +10,9 @@ std::unique_ptr<TermOutput> TermOutput::open(TermDrawing drawing, std::string* e
   return std::unique_ptr<TermOutput>(new TermOutput(std::move(view)));
 }
 
-void TermOutput::fileStarted(std::string_view foundName, const std::string& path) {
-  name_ = foundName;
-  const auto sauce = readSauce(path);
-  credit_ = sauce ? sauceCredit(*sauce) : "";
+void TermOutput::fileStarted(const StartedFile& file) {
+  name_ = file.foundName;
+  credit_ = file.credit;
   prompt_ = false;
 }
 

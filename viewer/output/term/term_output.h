@@ -16,7 +16,7 @@ class TermOutput final : public FrameSink, public KeySource {
   // Nullptr, with the reason in *error, when standard input is no terminal.
   static std::unique_ptr<TermOutput> open(TermDrawing drawing, std::string* error);
 
-  void fileStarted(std::string_view foundName, const std::string& path) override;
+  void fileStarted(const StartedFile& file) override;
   void deletePromptDrawn() override;
   void waitingForKey(const FrameView& frame) override;
   int readKey() override;

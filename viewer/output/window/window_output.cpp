@@ -1,15 +1,11 @@
 // Window, presentation and key input over SDL2.
 #include "viewer/output/window/window_output.h"
 
-#include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "viewer/output/modem/modem_line.h"
-#include "viewer/output/sauce/sauce_record.h"
 #include "viewer/output/window/sdl_keys.h"
 #include "viewer/output/window/window_geometry.h"
 #include "viewer/output/window/window_title.h"
@@ -22,12 +18,6 @@ constexpr uint64_t kPresentIntervalMs = 30;
 constexpr uint64_t kEventIntervalMs = 5;  // how soon Esc or a close is seen while a script draws
 constexpr int kAspectWidth = 4, kAspectHeight = 3;
 constexpr int kEscape = 27;
-
-uint64_t nowUs() {
-  return static_cast<uint64_t>(
-      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
-          .count());
-}
 
 // The largest 4:3 rectangle that fits the output, centred.
 SDL_Rect fitted(int width, int height) {
@@ -205,19 +195,15 @@ void WindowOutput::fitFrame() {
 }
 
 // The title names the file, and its title and author when it carries a SAUCE record.
-void WindowOutput::fileStarted(std::string_view foundName, const std::string& path) {
-  const std::string title = windowTitle(foundName, readSauce(path));
+void WindowOutput::fileStarted(const StartedFile& file) {
+  const std::string title = windowTitle(file.foundName, file.credit);
   sdl_.SetWindowTitle(window_, title.c_str());
   if (x11Title_) x11Title_->set(title);
-  hurry_ = false;
-  keysBeforeFile_ = keys_.size();
-  fileStartUs_ = nowUs();
 }
 
 // Shown now and then while drawing; keys typed meanwhile are kept for the next wait. The events
 // are looked at more often than the screen is shown: an Esc among them stops the drawing and the
 // run (only here: an Esc read at a wait is that wait's answer). The clock is read every command.
-// At modem speed every command is offered, to be shown as it lands.
 bool WindowOutput::wantsCommandFrame() {
   const uint64_t now = sdl_.GetTicks64();
   if (now - lastEventsMs_ >= kEventIntervalMs) {
@@ -225,16 +211,12 @@ bool WindowOutput::wantsCommandFrame() {
     pollEvents();
   }
   // A stop is asked after a frame.
-  return stopRequested() || pacing() || now - lastPresentMs_ >= kPresentIntervalMs;
+  return stopRequested() || now - lastPresentMs_ >= kPresentIntervalMs;
 }
 
+// Shown at once, whether asked for or lent unasked by a paced run.
 void WindowOutput::commandDrawn(const FrameView& frame) {
-  if (stopRequested()) return;
-  if (pacing()) {
-    waitForModem(frame);
-  } else {
-    present(frame);
-  }
+  if (!stopRequested()) present(frame);
 }
 
 void WindowOutput::noteEscape(const SDL_Event& event) {
@@ -247,33 +229,21 @@ void WindowOutput::pollEvents() {
     noteEscape(event);
     if (handle(event)) redraw();
   }
-  if (pacing()) keysWhileDrawing();
 }
 
-// The command is shown, then the window waits until the modem line has brought its last byte.
-// Behind the line (a slow machine, a fast line) it shows the screen now and then only.
-void WindowOutput::waitForModem(const FrameView& frame) {
-  const uint64_t due = fileStartUs_ + static_cast<uint64_t>(modemMicros(settings_.clock->bytes(), settings_.baud));
-  if (nowUs() >= due) {
-    if (sdl_.GetTicks64() - lastPresentMs_ >= kPresentIntervalMs) present(frame);
-    return;
+bool WindowOutput::keyWhileDrawing(int waitMs) {
+  SDL_Event event;
+  if (waitMs > 0 && sdl_.WaitEventTimeout(&event, waitMs) != 0) {
+    noteEscape(event);
+    if (handle(event)) redraw();
   }
-  present(frame);
-  for (uint64_t now = nowUs(); pacing() && now < due; now = nowUs()) {
-    SDL_Event event;
-    const int waitMs = static_cast<int>(std::max<uint64_t>(1, (due - now) / 1000));
-    if (sdl_.WaitEventTimeout(&event, waitMs) != 0) {
-      noteEscape(event);
-      if (handle(event)) redraw();
-    }
-    keysWhileDrawing();
-  }
+  return dropKeysWhileDrawing();
 }
 
 // A key while a file is drawn at modem speed finishes the file at once; it answers no wait, but
 // Esc still ends the run at the wait that follows. Keys typed before the file keep their turn.
-void WindowOutput::keysWhileDrawing() {
-  if (keys_.size() <= keysBeforeFile_ && !closed_) return;
+bool WindowOutput::dropKeysWhileDrawing() {
+  if (keys_.size() <= keysBeforeFile_ && !closed_) return false;
   bool escape = false;
   for (size_t i = keysBeforeFile_; i < keys_.size(); ++i) {
     if (keys_[i] == 0) {
@@ -284,7 +254,7 @@ void WindowOutput::keysWhileDrawing() {
   }
   keys_.resize(keysBeforeFile_);
   if (escape) keys_.push_back(kEscape);
-  hurry_ = true;
+  return true;
 }
 
 void WindowOutput::waitingForKey(const FrameView& frame) { present(frame); }

@@ -10,7 +10,6 @@
 
 #include "viewer/output/frame_sink.h"
 #include "viewer/output/key_source.h"
-#include "viewer/output/modem/counting_source.h"
 #include "viewer/output/window/sdl_library.h"
 #include "viewer/output/window/x11_title.h"
 
@@ -19,9 +18,6 @@ namespace scenova {
 struct WindowSettings {
   std::optional<int> scale;  // --scale N: the window starts at N times 640 x 480, as the screen allows
   bool fullscreen = false;
-  // --baud: each file drawn as its bytes arrive at this speed, by the clock; 0: at once.
-  int baud = 0;
-  const ModemClock* clock = nullptr;
 };
 
 // Shows the frames and gives the keys: the one user of SDL.
@@ -33,7 +29,7 @@ class WindowOutput final : public FrameSink, public KeySource {
   WindowOutput(const WindowOutput&) = delete;
   WindowOutput& operator=(const WindowOutput&) = delete;
 
-  void fileStarted(std::string_view foundName, const std::string& path) override;
+  void fileStarted(const StartedFile& file) override;
   bool wantsCommandFrame() override;
   void commandDrawn(const FrameView& frame) override;
   bool stopRequested() const override { return closed_ || escapeWhileDrawing_; }
@@ -41,14 +37,14 @@ class WindowOutput final : public FrameSink, public KeySource {
   int readKey() override;
   void reportMouse(bool on) override { reportMouse_ = on; }
   MousePoint mousePoint() const override { return mousePoint_; }
+  void drawingStarted() override { keysBeforeFile_ = keys_.size(); }
+  bool keyWhileDrawing(int waitMs) override;
 
  private:
   WindowOutput(const WindowSettings& settings, const SdlLibrary& sdl) : sdl_(sdl), settings_(settings) {}
-  bool pacing() const { return settings_.baud > 0 && !hurry_ && !stopRequested(); }
-  void waitForModem(const FrameView& frame);
   void pollEvents();
   void noteEscape(const SDL_Event& event);  // an Esc while drawing stops the run at once
-  void keysWhileDrawing();
+  bool dropKeysWhileDrawing();
   void clearTexture();
   void present(const FrameView& frame);
   void redraw();                        // the last uploaded picture, scaled to the window
@@ -72,9 +68,7 @@ class WindowOutput final : public FrameSink, public KeySource {
   uint64_t lastPresentMs_ = 0;
   uint64_t lastEventsMs_ = 0;
   WindowSettings settings_;
-  bool hurry_ = false;         // a key came while the file was drawn: the rest at once
-  size_t keysBeforeFile_ = 0;  // keys typed ahead before the file, kept for the waits
-  uint64_t fileStartUs_ = 0;
+  size_t keysBeforeFile_ = 0;  // keys typed ahead before a paced drawing, kept for the waits
 };
 
 }  // namespace scenova

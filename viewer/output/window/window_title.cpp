@@ -5,9 +5,9 @@
 
 namespace scenova {
 
-std::string windowTitle(std::string_view foundName, const std::optional<SauceRecord>& sauce) {
+std::string windowTitle(std::string_view foundName, const std::string& credit) {
   std::string title = "Scenova - " + displayName(foundName);
-  if (sauce && !sauceCredit(*sauce).empty()) title += " - " + sauceCredit(*sauce);
+  if (!credit.empty()) title += " - " + credit;
   return title;
 }
 
