@@ -2,8 +2,10 @@
 // one file of the web build that draws.
 #include "web/wasm_api.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <span>
@@ -71,14 +73,16 @@ struct ScenovaWeb {
 
 namespace {
 
+// One 4-byte store a pixel from a table of the 16 colours' R, G, B, 255 (a quarter of the work of
+// storing each byte, which is most of a small file's time in the browser).
 void copyPicture(ScenovaWeb& web, const scenova::FrameView& frame) {
-  for (std::size_t i = 0; i < kPixels; ++i) {
-    const uint32_t rgb = frame.rgb[frame.pixels[i] & 15];
-    web.rgba[i * 4] = static_cast<uint8_t>(rgb >> 16);
-    web.rgba[i * 4 + 1] = static_cast<uint8_t>(rgb >> 8);
-    web.rgba[i * 4 + 2] = static_cast<uint8_t>(rgb);
-    web.rgba[i * 4 + 3] = 255;
+  std::array<std::array<uint8_t, 4>, 16> colours{};
+  for (std::size_t c = 0; c < colours.size(); ++c) {
+    const uint32_t rgb = frame.rgb[c];
+    colours[c] = {static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb), 255};
   }
+  uint8_t* out = web.rgba.data();
+  for (std::size_t i = 0; i < kPixels; ++i) std::memcpy(out + i * 4, colours[frame.pixels[i] & 15].data(), 4);
 }
 
 void keepRegions(ScenovaWeb& web, const scenova::ExtendedState& state) {

@@ -2,6 +2,14 @@
 // answers matched to requests, and a stop that ends the worker (a new one starts on the next call).
 const workerUrl = new URL('scenova-worker.js', import.meta.url);
 
+// A page may start the worker before its modules load (index.html does, in its head), so that the
+// worker's start and its core's compiling overlap the page's loading; the first client takes it.
+function takeEarlyWorker() {
+  const worker = globalThis.scenovaEarlyWorker;
+  delete globalThis.scenovaEarlyWorker;
+  return worker instanceof Worker ? worker : null;
+}
+
 export const kWidth = 640;
 export const kHeight = 350;
 
@@ -13,7 +21,7 @@ export class ScenovaClient {
 
   #start() {
     if (this.#worker) return this.#worker;
-    this.#worker = new Worker(workerUrl);
+    this.#worker = takeEarlyWorker() ?? new Worker(workerUrl);
     this.#worker.onmessage = (event) => {
       const { id, ok, reply, error } = event.data;
       const request = this.#pending.get(id);

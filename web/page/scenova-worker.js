@@ -1,12 +1,26 @@
 // The drawing worker: the WebAssembly core, asked for one picture at a time, so that a long file
 // never stops the page (which can end the worker to stop it). Icon files live in its /icons folder.
 'use strict';
+// The core's compiling starts first, streamed as it arrives, while the glue below loads. A server
+// that does not say application/wasm gets null here, and the glue loads the file its own way.
+const compiled = WebAssembly.compileStreaming(fetch('scenova-core.wasm')).catch(() => null);
 importScripts('scenova-core.js');
 
-const ready = createScenovaCore().then((core) => {
+const ready = compiled.then(startCore).then((core) => {
   core.FS.mkdir('/icons');
   return { core, web: core._scenova_web_new() };
 });
+
+function startCore(module) {
+  if (!module) return createScenovaCore();
+  return new Promise((resolve, reject) => {
+    const instantiateWasm = (imports, receive) => {
+      WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module), reject);
+      return {};  // the exports follow through receive
+    };
+    createScenovaCore({ instantiateWasm }).then(resolve, reject);
+  });
+}
 
 // Copies bytes into the module's memory for the length of one call.
 function withBytes(core, bytes, use) {
