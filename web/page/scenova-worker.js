@@ -1,12 +1,11 @@
 // The drawing worker: the WebAssembly core, asked for one picture at a time, so that a long file
 // never stops the page (which can end the worker to stop it). Icon files live in its /icons folder.
 'use strict';
-// The core's compiling starts first, streamed as it arrives, while the glue below loads. A server
-// that does not say application/wasm gets null here, and the glue loads the file its own way.
-const compiled = WebAssembly.compileStreaming(fetch('scenova-core.wasm')).catch(() => null);
 importScripts('scenova-core.js');
 
-const ready = compiled.then(startCore).then((core) => {
+// The page sends the compiled core first (null: it could not compile it, and the glue loads the file).
+let receiveCore;
+const ready = new Promise((resolve) => (receiveCore = resolve)).then(startCore).then((core) => {
   core.FS.mkdir('/icons');
   return { core, web: core._scenova_web_new() };
 });
@@ -64,6 +63,7 @@ const operations = { render, sauce, icon };
 
 self.onmessage = async (event) => {
   const msg = event.data;
+  if (msg.op === 'core') return receiveCore(msg.module);
   try {
     const state = await ready;
     const [reply, transfer] = operations[msg.op](state, msg);
