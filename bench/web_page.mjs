@@ -24,9 +24,9 @@ const range = (values) => `${Math.min(...values).toFixed(2)}–${Math.max(...val
 function transferSizes() {
   const sizes = {};
   for (const name of readdirSync(webDir)) sizes[name] = gzipSync(readFileSync(path.join(webDir, name)), { level: 9 }).length;
-  const core = sizes['scenova-core.wasm'] + sizes['scenova-core.js'];
+  const core = sizes['scenova-core.wasm'] + sizes['scenova-worker.js'];  // the worker holds the glue
   const page = Object.values(sizes).reduce((a, b) => a + b, 0);
-  const embed = core + sizes['scenova-art.js'] + sizes['scenova-client.js'] + sizes['scenova-worker.js'];
+  const embed = core + sizes['scenova-art.js'] + sizes['scenova-client.js'];
   return { core, page, embed };
 }
 

@@ -1,7 +1,8 @@
 // The drawing worker: the WebAssembly core, asked for one picture at a time, so that a long file
 // never stops the page (which can end the worker to stop it). Icon files live in its /icons folder.
 'use strict';
-importScripts('scenova-core.js');
+// The build puts emscripten's glue in front of this file; unbundled, it loads the glue.
+if (typeof createScenovaCore === 'undefined') importScripts('scenova-core.js');
 
 // The page sends the compiled core first (null: it could not compile it, and the glue loads the file).
 let receiveCore;
