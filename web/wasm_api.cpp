@@ -62,8 +62,10 @@ void appendJsonString(std::string& out, const std::string& text) {
 
 }  // namespace
 
-// One page's drawing state: the last picture, its regions and its credits.
+// One page's drawing state: a renderer for each mode, started afresh for every file (cheaper than
+// a new one, whose fonts' joins are found again), the last picture, its regions and its credits.
 struct ScenovaWeb {
+  std::array<std::unique_ptr<scenova::Renderer>, 2> renderers;  // default, extended
   std::vector<uint8_t> rgba = std::vector<uint8_t>(kPixels * 4);
   std::string regions = "[]";
   std::string sauce = "{}";
@@ -107,10 +109,16 @@ void scenova_web_free(ScenovaWeb* web) { delete web; }
 
 int scenova_web_render(ScenovaWeb* web, const uint8_t* bytes, std::size_t size, int extended, double budget,
                        double modified) {
-  scenova::RenderOptions options;
-  options.mode = extended != 0 ? scenova::RenderMode::kExtended : scenova::RenderMode::kDefault;
-  options.iconFolder = kIconFolder;
-  scenova::Renderer renderer(options);
+  std::unique_ptr<scenova::Renderer>& kept = web->renderers[extended != 0 ? 1 : 0];
+  if (kept) {
+    kept->restart();
+  } else {
+    scenova::RenderOptions options;
+    options.mode = extended != 0 ? scenova::RenderMode::kExtended : scenova::RenderMode::kDefault;
+    options.iconFolder = kIconFolder;
+    kept = std::make_unique<scenova::Renderer>(options);
+  }
+  scenova::Renderer& renderer = *kept;
   auto* state = dynamic_cast<scenova::ExtendedState*>(renderer.mode());
   if (state != nullptr && modified >= 0) scenova::setFileStamp(*state, static_cast<std::time_t>(modified));
   scenova::MemorySource raw(bytes, size);

@@ -53,10 +53,13 @@ function sauce({ core, web }, msg) {
   return [JSON.parse(withBytes(core, bytes, (at) => core.UTF8ToString(core._scenova_web_sauce(web, at, bytes.length)))), []];
 }
 
-function icon({ core }, msg) {
+function icon(state, msg) {
   // DOS names: the core matches them without regard to case, so one name per file is enough.
   const name = String(msg.name).replace(/[\/\\]/g, '_');
-  core.FS.writeFile('/icons/' + name, new Uint8Array(msg.bytes));
+  state.core.FS.writeFile('/icons/' + name, new Uint8Array(msg.bytes));
+  // A new drawing state, whose renderers list the icon folder afresh.
+  state.core._scenova_web_free(state.web);
+  state.web = state.core._scenova_web_new();
   return [{}, []];
 }
 
