@@ -1,8 +1,11 @@
 // Reading and drawing each corpus script on its own (headless), one benchmark per file, to find
-// the slowest picture; and the slowest file of a whole pass as a counter (slowest_file_us).
+// the slowest picture; and the slowest file of a whole pass as a counter (slowest_file_us), with the
+// median over the files (median_file_us), the figure the page's draw time is set against.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
+
+#include <algorithm>
 
 #include "bench/bench_corpus.h"
 
@@ -38,7 +41,13 @@ void BM_SlowestCorpusFile(benchmark::State& state) {
   std::size_t slowest = 0;
   for (std::size_t i = 1; i < seconds.size(); ++i)
     if (seconds[i] > seconds[slowest]) slowest = i;
-  state.counters["slowest_file_us"] = 1e6 * seconds[slowest] / static_cast<double>(state.iterations());
+  const double perPass = 1e6 / static_cast<double>(state.iterations());
+  state.counters["slowest_file_us"] = perPass * seconds[slowest];
+  std::vector<double> sorted = seconds;
+  std::sort(sorted.begin(), sorted.end());
+  const std::size_t middle = sorted.size() / 2;
+  const double median = sorted.size() % 2 != 0 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+  state.counters["median_file_us"] = perPass * median;
   state.SetLabel(corpus()[slowest].name);
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(corpus().size()));
 }

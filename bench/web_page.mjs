@@ -3,6 +3,7 @@
 // the page's first picture after a cold load of index.html#src=FILE, and the page's transfer size
 // (gzipped). usage: node bench/web_page.mjs [BUILD_DIR] [ART_DIR] [PASSES]
 import { readdirSync, readFileSync } from 'node:fs';
+import { loadavg } from 'node:os';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { launchBrowser } from '../tests/web/browser.mjs';
@@ -23,9 +24,9 @@ const range = (values) => `${Math.min(...values).toFixed(2)}–${Math.max(...val
 function transferSizes() {
   const sizes = {};
   for (const name of readdirSync(webDir)) sizes[name] = gzipSync(readFileSync(path.join(webDir, name)), { level: 9 }).length;
-  const core = sizes['scenova-core.wasm'] + sizes['scenova-core.js'];
+  const core = sizes['scenova-core.wasm'] + sizes['scenova-worker.js'];  // the worker holds the glue
   const page = Object.values(sizes).reduce((a, b) => a + b, 0);
-  const embed = core + sizes['scenova-art.js'] + sizes['scenova-client.js'] + sizes['scenova-worker.js'];
+  const embed = core + sizes['scenova-art.js'] + sizes['scenova-client.js'];
   return { core, page, embed };
 }
 
@@ -75,6 +76,8 @@ async function main() {
   const names = readdirSync(artDir).filter((n) => /\.rip$/i.test(n)).sort();
   const { server, origin } = await serve({ '/': webDir, '/art/': artDir });
   try {
+    // The cores are shared: the load says how far the wall times below are from an idle machine's.
+    console.log(`load average ${loadavg().map((l) => l.toFixed(2)).join(' ')}`);
     const sizes = transferSizes();
     console.log(`transfer (gzip -9): core ${(sizes.core / 1024).toFixed(1)} KB, whole page ${(sizes.page / 1024).toFixed(1)} KB, embed ${(sizes.embed / 1024).toFixed(1)} KB`);
     const first = await firstPicture(browser, origin, names[0]);

@@ -2,8 +2,10 @@
 // one file of the web build that draws.
 #include "web/wasm_api.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <span>
@@ -60,8 +62,10 @@ void appendJsonString(std::string& out, const std::string& text) {
 
 }  // namespace
 
-// One page's drawing state: the last picture, its regions and its credits.
+// One page's drawing state: a renderer for each mode, started afresh for every file (cheaper than
+// a new one, whose fonts' joins are found again), the last picture, its regions and its credits.
 struct ScenovaWeb {
+  std::array<std::unique_ptr<scenova::Renderer>, 2> renderers;  // default, extended
   std::vector<uint8_t> rgba = std::vector<uint8_t>(kPixels * 4);
   std::string regions = "[]";
   std::string sauce = "{}";
@@ -71,14 +75,16 @@ struct ScenovaWeb {
 
 namespace {
 
+// One 4-byte store a pixel from a table of the 16 colours' R, G, B, 255 (a quarter of the work of
+// storing each byte, which is most of a small file's time in the browser).
 void copyPicture(ScenovaWeb& web, const scenova::FrameView& frame) {
-  for (std::size_t i = 0; i < kPixels; ++i) {
-    const uint32_t rgb = frame.rgb[frame.pixels[i] & 15];
-    web.rgba[i * 4] = static_cast<uint8_t>(rgb >> 16);
-    web.rgba[i * 4 + 1] = static_cast<uint8_t>(rgb >> 8);
-    web.rgba[i * 4 + 2] = static_cast<uint8_t>(rgb);
-    web.rgba[i * 4 + 3] = 255;
+  std::array<std::array<uint8_t, 4>, 16> colours{};
+  for (std::size_t c = 0; c < colours.size(); ++c) {
+    const uint32_t rgb = frame.rgb[c];
+    colours[c] = {static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb), 255};
   }
+  uint8_t* out = web.rgba.data();
+  for (std::size_t i = 0; i < kPixels; ++i) std::memcpy(out + i * 4, colours[frame.pixels[i] & 15].data(), 4);
 }
 
 void keepRegions(ScenovaWeb& web, const scenova::ExtendedState& state) {
@@ -103,10 +109,16 @@ void scenova_web_free(ScenovaWeb* web) { delete web; }
 
 int scenova_web_render(ScenovaWeb* web, const uint8_t* bytes, std::size_t size, int extended, double budget,
                        double modified) {
-  scenova::RenderOptions options;
-  options.mode = extended != 0 ? scenova::RenderMode::kExtended : scenova::RenderMode::kDefault;
-  options.iconFolder = kIconFolder;
-  scenova::Renderer renderer(options);
+  std::unique_ptr<scenova::Renderer>& kept = web->renderers[extended != 0 ? 1 : 0];
+  if (kept) {
+    kept->restart();
+  } else {
+    scenova::RenderOptions options;
+    options.mode = extended != 0 ? scenova::RenderMode::kExtended : scenova::RenderMode::kDefault;
+    options.iconFolder = kIconFolder;
+    kept = std::make_unique<scenova::Renderer>(options);
+  }
+  scenova::Renderer& renderer = *kept;
   auto* state = dynamic_cast<scenova::ExtendedState*>(renderer.mode());
   if (state != nullptr && modified >= 0) scenova::setFileStamp(*state, static_cast<std::time_t>(modified));
   scenova::MemorySource raw(bytes, size);

@@ -28,11 +28,13 @@ if(SCENOVA_WEB AND SCENOVA_EMCMAKE)
     COMMENT "Configuring the WebAssembly build"
     VERBATIM)
   file(GLOB _page_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/page/*)
+  list(FILTER _page_files EXCLUDE REGEX "/scenova-worker\\.js$")  # bundled with the glue below
   add_custom_target(web ALL
     COMMAND ${_em_env} ${CMAKE_COMMAND} --build ${_wasm_build} --parallel ${_jobs}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${SCENOVA_WEB_DIR}
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${_page_files} ${_wasm_build}/scenova-core.js
-            ${_wasm_build}/scenova-core.wasm ${SCENOVA_WEB_DIR}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${_page_files} ${_wasm_build}/scenova-core.wasm ${SCENOVA_WEB_DIR}
+    COMMAND ${CMAKE_COMMAND} -DGLUE=${_wasm_build}/scenova-core.js -DWORKER=${PROJECT_SOURCE_DIR}/web/page/scenova-worker.js
+            -DOUT=${SCENOVA_WEB_DIR}/scenova-worker.js -P ${PROJECT_SOURCE_DIR}/web/bundle_worker.cmake
     DEPENDS ${_wasm_build}/CMakeCache.txt
     COMMENT "Building the web page in ${SCENOVA_WEB_DIR}"
     VERBATIM)

@@ -172,6 +172,7 @@ function wire() {
 wire();
 ui.screen.width = kWidth;
 ui.screen.height = kHeight;
+ui.screen.getContext('2d');  // made now, while the core compiles, not when the first picture arrives
 // What the browser tests and the benchmarks read: the state of the page, and its steps.
 window.scenovaPage = {
   show, openFiles, get drawn() { return page.drawn; }, get index() { return page.index; },

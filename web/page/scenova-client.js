@@ -1,6 +1,23 @@
 // The page's and the embed's way to the drawing worker: one worker for every user of this module,
 // answers matched to requests, and a stop that ends the worker (a new one starts on the next call).
 const workerUrl = new URL('scenova-worker.js', import.meta.url);
+const coreUrl = new URL('scenova-core.wasm', import.meta.url);
+
+// The compiled core, streamed as it arrives (index.html preloads the file), for every worker this
+// page starts; compiled here, it is not fetched and compiled again after a stop. A server that does
+// not say application/wasm gets it compiled from the whole file; null: each worker loads its own.
+function compileCore() {
+  const whole = () => fetch(coreUrl).then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b));
+  return WebAssembly.compileStreaming(fetch(coreUrl)).catch(whole).catch(() => null);
+}
+
+// A page may start the worker before its modules load (index.html does, in its head), so that the
+// worker starts while the page loads; the first client takes it.
+function takeEarlyWorker() {
+  const worker = globalThis.scenovaEarlyWorker;
+  delete globalThis.scenovaEarlyWorker;
+  return worker instanceof Worker ? worker : null;
+}
 
 export const kWidth = 640;
 export const kHeight = 350;
@@ -10,10 +27,13 @@ export class ScenovaClient {
   #pending = new Map();
   #nextId = 1;
   #icons = [];  // sent again to a worker started after a stop
+  #core = null;  // the compiled core's promise
 
   #start() {
     if (this.#worker) return this.#worker;
-    this.#worker = new Worker(workerUrl);
+    this.#core ??= compileCore();
+    const worker = (this.#worker = takeEarlyWorker() ?? new Worker(workerUrl));
+    this.#core.then((module) => worker.postMessage({ op: 'core', module }));
     this.#worker.onmessage = (event) => {
       const { id, ok, reply, error } = event.data;
       const request = this.#pending.get(id);
@@ -41,7 +61,7 @@ export class ScenovaClient {
     });
   }
 
-  // Starts the worker (and its module's compiling) before the first picture is asked for.
+  // Starts the worker and compiles its core before the first picture is asked for.
   warmUp() {
     this.#start();
   }

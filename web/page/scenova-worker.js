@@ -1,12 +1,26 @@
 // The drawing worker: the WebAssembly core, asked for one picture at a time, so that a long file
 // never stops the page (which can end the worker to stop it). Icon files live in its /icons folder.
 'use strict';
-importScripts('scenova-core.js');
+// The build puts emscripten's glue in front of this file; unbundled, it loads the glue.
+if (typeof createScenovaCore === 'undefined') importScripts('scenova-core.js');
 
-const ready = createScenovaCore().then((core) => {
+// The page sends the compiled core first (null: it could not compile it, and the glue loads the file).
+let receiveCore;
+const ready = new Promise((resolve) => (receiveCore = resolve)).then(startCore).then((core) => {
   core.FS.mkdir('/icons');
   return { core, web: core._scenova_web_new() };
 });
+
+function startCore(module) {
+  if (!module) return createScenovaCore();
+  return new Promise((resolve, reject) => {
+    const instantiateWasm = (imports, receive) => {
+      WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module), reject);
+      return {};  // the exports follow through receive
+    };
+    createScenovaCore({ instantiateWasm }).then(resolve, reject);
+  });
+}
 
 // Copies bytes into the module's memory for the length of one call.
 function withBytes(core, bytes, use) {
@@ -39,10 +53,13 @@ function sauce({ core, web }, msg) {
   return [JSON.parse(withBytes(core, bytes, (at) => core.UTF8ToString(core._scenova_web_sauce(web, at, bytes.length)))), []];
 }
 
-function icon({ core }, msg) {
+function icon(state, msg) {
   // DOS names: the core matches them without regard to case, so one name per file is enough.
   const name = String(msg.name).replace(/[\/\\]/g, '_');
-  core.FS.writeFile('/icons/' + name, new Uint8Array(msg.bytes));
+  state.core.FS.writeFile('/icons/' + name, new Uint8Array(msg.bytes));
+  // A new drawing state, whose renderers list the icon folder afresh.
+  state.core._scenova_web_free(state.web);
+  state.web = state.core._scenova_web_new();
   return [{}, []];
 }
 
@@ -50,6 +67,7 @@ const operations = { render, sauce, icon };
 
 self.onmessage = async (event) => {
   const msg = event.data;
+  if (msg.op === 'core') return receiveCore(msg.module);
   try {
     const state = await ready;
     const [reply, transfer] = operations[msg.op](state, msg);
