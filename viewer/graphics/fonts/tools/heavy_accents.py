@@ -53,8 +53,7 @@ def mark(kind, cx, bottom, width):
     elif kind == 'tilde':
         reach = min(10, max(8, width // 2))
         for x in range(-reach, reach + 1):  # a wave four units thick, a unit and a half each way
-            mid = bottom - 2 - round(1.5 * math.sin(math.pi * x / reach))
-            spans.append((mid - 1, cx + x, cx + x))
+            mid = bottom - 3 - round(1.5 * math.sin(math.pi * x / reach))
             spans += [(y, cx + x, cx + x) for y in range(mid - 2, mid + 2)]
     elif kind == 'cedilla':
         foot = bottom
