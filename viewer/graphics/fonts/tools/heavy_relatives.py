@@ -114,6 +114,37 @@ def bang_from_l(face, _):
     return m
 
 
+def arm_rows(face):
+    """Rows of an arm of the face: the top arm of `E` (or `F`), else a stem's width."""
+    for c in 'EF':
+        if c in face:
+            m = solid(face[c]['polys'])
+            x0, _ = extent(m, 0)
+            y0, _ = extent(m, 1)
+            rows = 0
+            while m[y0 + rows, x0 + STEM + 1:].any(): rows += 1
+            return rows
+    return STEM
+
+
+def crossed(face, stem_source, top, hook):
+    """`t` and `f`: a stem from `top` to the baseline, set in by a bar's overhang, crossed at the
+    x-height by a bar of the face's arms; `f` takes the arm of `r` as its hook at the cap height."""
+    stem = rows_between(solid(face[stem_source]['polys']), X_HEIGHT, BASE)
+    x0, x1 = extent(stem, 0)
+    over = STEM // 2 + 1
+    m = np.zeros_like(stem)
+    m[top - TOP:BASE - TOP + 1, x0 + over:x1 + over + 1] = True
+    if hook:
+        r = solid(face['r']['polys'])
+        rx0, _ = extent(r, 0)
+        shifted = np.roll(np.roll(r, CAP - X_HEIGHT, 0), x0 + over - rx0, 1)
+        m |= rows_between(shifted, CAP, X_HEIGHT - 1)
+    bar = X_HEIGHT - TOP
+    m[bar:bar + arm_rows(face), x0:x1 + 2 * over + 1] = True
+    return m
+
+
 # Each character: the relatives it is made from, in order of preference, and how.
 RULES = {
     'C': [('c', lambda f, s: case_pair(f, s, 1.25, CAP))],
@@ -126,6 +157,8 @@ RULES = {
     'F': [('E', f_from_e)],
     'E': [('F', e_from_f)],
     '!': [('l', bang_from_l)],
+    't': [('l', lambda f, s: crossed(f, s, X_HEIGHT - STEM, False))],
+    'f': [('r', lambda f, s: crossed(f, 'l', CAP, True) if 'l' in f else None)],
 }
 
 
@@ -134,9 +167,10 @@ def from_relatives(face, c):
     for src, make in RULES.get(c, []):
         if src not in face: continue
         mask = make(face, src)
+        if mask is None: continue
         x1 = extent(mask, 0)[1] + LEFT
         rel = face[src]
         rel_right = max(x for p in rel['polys'] for x, _ in p)
-        advance = rel['advance'] - rel_right + x1 if rel['advance'] else None
+        advance = rel['advance'] - rel_right + x1 if rel['advance'] and c not in 'tf' else None
         return outlines(mask), advance, f'made from {src!r}'
     return None
