@@ -2,6 +2,8 @@
 // with the same text at the same place, must stay inside our letters, and most must land inside.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "tests/unit/device_text_support.h"
@@ -160,6 +162,110 @@ TEST(DeviceTextBold, CapsStandFortyUnitsOnTheBaseline) {
     device.outtextxy(100, 20, "l");
     EXPECT_EQ(device_text_test::inkBox(device).top, c.top) << "size " << c.size;
     EXPECT_EQ(device_text_test::inkBox(device).bottom, c.bottom) << "size " << c.size;
+  }
+}
+
+// Draws `text` alone with the heavy font and gives the screen.
+bgi::BgiDevice drawn(int16_t dir, int16_t size, const std::string& text, int x = 200, int y = 60) {
+  bgi::BgiDevice device;
+  device_text_test::start(device);
+  device.settextstyle(bgi::BOLD_FONT, dir, size);
+  device.outtextxy(static_cast<int16_t>(x), static_cast<int16_t>(y), text);
+  return device;
+}
+
+// A design length in pixels at a size, as the face scales its points (truncated).
+int scaledUnits(int units, int size) {
+  const bgi::Ratio r = bgi::kStrokeSizeScale[static_cast<std::size_t>(size)];
+  return units * r.mul / r.div;
+}
+
+// One rule scales the face to every size and both directions, the sizes no screen shows (3, 5,
+// 7-10) as the ones they do: "l" is a 7-unit stem 40 units high, each scaled and truncated.
+TEST(DeviceTextBold, OneScalingRuleGivesEverySizeAndDirection) {
+  for (int16_t dir : {bgi::HORIZ_DIR, bgi::VERT_DIR}) {
+    for (int16_t size = 1; size <= 10; ++size) {
+      const device_text_test::Box box = device_text_test::inkBox(drawn(dir, size, "l"));
+      const int across = dir == bgi::HORIZ_DIR ? box.right - box.left : box.bottom - box.top;
+      const int along = dir == bgi::HORIZ_DIR ? box.bottom - box.top : box.right - box.left;
+      EXPECT_NEAR(across, scaledUnits(7, size), 1) << "stem, size " << size << " dir " << dir;
+      EXPECT_NEAR(along, scaledUnits(40, size), 1) << "height, size " << size << " dir " << dir;
+    }
+  }
+}
+
+// Neighbouring letters never touch: each letter of a line, the pixels it adds to the line drawn
+// up to it, lies at least a pixel clear of the letters before it, at every size and direction.
+TEST(DeviceTextBold, LettersStandApartAtEverySize) {
+  const std::string line = "California Autumn Envy, for a united Ireland!";
+  for (int16_t dir : {bgi::HORIZ_DIR, bgi::VERT_DIR}) {
+    for (int16_t size = 1; size <= 10; ++size) {
+      const int x = dir == bgi::HORIZ_DIR ? 4 : 320, y = dir == bgi::HORIZ_DIR ? 150 : 346;
+      bgi::BgiDevice before = drawn(dir, size, "", x, y);
+      for (std::size_t i = 1; i <= line.size(); ++i) {
+        const bgi::BgiDevice after = drawn(dir, size, line.substr(0, i), x, y);
+        const bgi::Framebuffer &was = before.framebuffer(), &now = after.framebuffer();
+        int touching = 0;
+        for (int py = 1; py + 1 < bgi::kScreenHeight; ++py) {
+          for (int px = 1; px + 1 < bgi::kScreenWidth; ++px) {
+            if (!now.at(px, py) || was.at(px, py)) continue;
+            for (int d = 0; d < 9; ++d) touching += was.at(px + d % 3 - 1, py + d / 3 - 1) != 0;
+          }
+        }
+        EXPECT_EQ(touching, 0) << "'" << line[i - 1] << "' at size " << size << " dir " << dir;
+        before = after;
+      }
+    }
+  }
+}
+
+// The accented letters take accents of the face's weight (an acute or a dot as wide as a stem)
+// standing clear of the letter at every size and in both directions: the row (column, upright
+// text) beside the letter's ink is blank, the accent beyond it.
+TEST(DeviceTextBold, AccentsStandClearOfTheirLetters) {
+  struct Case {
+    unsigned char code;
+    char base;
+    bool below;
+  };
+  const Case cases[] = {{130, 'e', false}, {132, 'a', false}, {134, 'a', false}, {131, 'a', false}, {164, 'n', false},
+                        {142, 'A', false}, {144, 'E', false}, {165, 'N', false}, {135, 'c', true},  {128, 'C', true}};
+  for (const Case& c : cases) {
+    for (int16_t dir : {bgi::HORIZ_DIR, bgi::VERT_DIR}) {
+      for (int16_t size = 1; size <= 10; ++size) {
+        const int x = dir == bgi::HORIZ_DIR ? 100 : 200, y = dir == bgi::HORIZ_DIR ? 60 : 250;
+        const device_text_test::Box letter = device_text_test::inkBox(drawn(dir, size, std::string(1, c.base), x, y));
+        const bgi::BgiDevice accented = drawn(dir, size, std::string(1, static_cast<char>(c.code)), x, y);
+        const device_text_test::Box all = device_text_test::inkBox(accented);
+        // Upright text turns a letter's top to the left.
+        const bool horizontal = dir == bgi::HORIZ_DIR;
+        const int edge = horizontal ? (c.below ? letter.bottom + 1 : letter.top - 1)
+                                    : (c.below ? letter.right + 1 : letter.left - 1);
+        int blank = 0;
+        for (int k = horizontal ? all.left : all.top; k <= (horizontal ? all.right : all.bottom); ++k) {
+          blank += horizontal ? accented.framebuffer().at(k, edge) == 0 : accented.framebuffer().at(edge, k) == 0;
+        }
+        const int span = horizontal ? all.right - all.left + 1 : all.bottom - all.top + 1;
+        const bool beyond = horizontal ? (c.below ? all.bottom > edge : all.top < edge)
+                                       : (c.below ? all.right > edge : all.left < edge);
+        EXPECT_EQ(blank, span) << "accent touches, char " << int{c.code} << " size " << size << " dir " << dir;
+        EXPECT_TRUE(beyond) << "no accent, char " << int{c.code} << " size " << size << " dir " << dir;
+      }
+    }
+  }
+  // At size 4 (a unit a pixel) an acute's rows and each dot of a diaeresis are 7 pixels across.
+  for (unsigned char code : {130, 137}) {
+    const bgi::BgiDevice accented = drawn(bgi::HORIZ_DIR, 4, std::string(1, static_cast<char>(code)));
+    const device_text_test::Box letter = device_text_test::inkBox(drawn(bgi::HORIZ_DIR, 4, "e"));
+    int widest = 0;
+    for (int y = 0; y < letter.top - 1; ++y) {
+      int run = 0;
+      for (int x = 0; x < bgi::kScreenWidth; ++x) {
+        run = accented.framebuffer().at(x, y) ? run + 1 : 0;
+        widest = std::max(widest, run);
+      }
+    }
+    EXPECT_EQ(widest, 7) << "char " << int{code};
   }
 }
 

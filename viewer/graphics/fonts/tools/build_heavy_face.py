@@ -10,11 +10,18 @@
 import statistics, sys
 from heavy_face import read_face
 from heavy_synth import read_jhf, synthesize, STEM
+from heavy_relatives import from_relatives
+from heavy_accents import high_glyphs
 
 
 def ink_width(polys):
     xs = [x for p in polys for x, _ in p]
     return max(xs) - min(xs) + 1
+
+
+def glyph_lines(code, advance, polys, source):
+    strokes = ' / '.join(' '.join(f'{x},{y}' for x, y in p + [p[0]]) for p in polys)
+    return [f'# {chr(code)!r}: {source}' if code < 127 else f'# {code}: {source}', f'{code} cell=0,{advance} {strokes}'.rstrip()]
 
 
 def main():
@@ -35,17 +42,20 @@ def main():
              '# Each line: character code, cell=LEFT,RIGHT, then closed outlines as x,y points, "/" between.']
     space = adv.get(' ')
     lines.append(f"32 cell=0,{space or 22}")
+    glyphs = {}
     for code in range(33, 127):
         c = chr(code)
-        if c in face:
-            polys, advance, source = face[c]['polys'], face[c]['advance'], face[c]['source']
+        made = None if c in face else from_relatives(face, c)
+        if c in face or made:
+            polys, advance, source = (face[c]['polys'], face[c]['advance'], face[c]['source']) if c in face else made
             if advance is None: advance = max(x for p in polys for x, _ in p) + 1 + gap
         else:
             polys, width = synthesize(skel[code - 32], widen)
             advance, source = width + gap, 'built from its relatives'
-        lines.append(f'# {c!r}: {source}')
-        strokes = ' / '.join(' '.join(f'{x},{y}' for x, y in p + [p[0]]) for p in polys)
-        lines.append(f'{code} cell=0,{advance} {strokes}'.rstrip())
+        glyphs[c] = dict(polys=polys, advance=advance)
+        lines += glyph_lines(code, advance, polys, source)
+    for code, advance, polys, source in high_glyphs(glyphs):
+        lines += glyph_lines(code, advance, polys, source)
     open(out, 'w').write('\n'.join(lines) + '\n')
 
 

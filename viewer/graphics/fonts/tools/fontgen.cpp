@@ -155,8 +155,10 @@ std::string faceVariable(const std::string& face) {
 // points in Hershey units, "/" lifting the pen; "#" starts a comment. The glyph keeps its cell and
 // the ink extent its spacing is reckoned from, so only its shape changes, unless the code is
 // followed by "cell=LEFT,RIGHT": then the glyph is wholly ours, its cell given and its ink its own
-// (a face drawn anew on its own design grid; the space may then be given too).
-void applyOverrides(const std::string& path, std::vector<Glyph>& glyphs) {
+// (a face drawn anew on its own design grid; the space may then be given too). Only the codes
+// from `first` to `last` are taken: 32-126 before characters 128-255 are composed from them, and
+// those after, where a face gives its own (the heavy face's accented letters).
+void applyOverrides(const std::string& path, std::vector<Glyph>& glyphs, int first, int last) {
   std::ifstream in(path);
   if (!in) fail("cannot open " + path);
   std::string line;
@@ -165,7 +167,8 @@ void applyOverrides(const std::string& path, std::vector<Glyph>& glyphs) {
     std::istringstream words(line);
     int code = 0;
     if (!(words >> code)) continue;
-    if (code < 32 || code > 126) fail(path + ":" + std::to_string(number) + ": character out of range");
+    if (code < 32 || code > 255 || code == 127) fail(path + ":" + std::to_string(number) + ": character out of range");
+    if (code < first || code > last) continue;
     Glyph& g = glyphs[static_cast<std::size_t>(code - 32)];
     std::string word;
     const bool own = static_cast<bool>(words >> word) && word.rfind("cell=", 0) == 0;
@@ -260,8 +263,11 @@ int main(int argc, char** argv) {
     if (equals == std::string::npos) fail("font " + face_arg + " names no face");
     const std::string face = face_arg.substr(equals + 1, comma == std::string::npos ? comma : comma - equals - 1);
     auto glyphs = readJhf(dir + face + ".jhf");
-    if (comma != std::string::npos) applyOverrides(face_arg.substr(comma + 1), glyphs);
-    writeFace(out, face_arg.substr(0, equals), fullFace(std::move(glyphs), greek, math));
+    const std::string overrides = comma == std::string::npos ? "" : face_arg.substr(comma + 1);
+    if (!overrides.empty()) applyOverrides(overrides, glyphs, 32, 126);
+    glyphs = fullFace(std::move(glyphs), greek, math);
+    if (!overrides.empty()) applyOverrides(overrides, glyphs, 128, 255);
+    writeFace(out, face_arg.substr(0, equals), glyphs);
   }
   out << "}  // namespace bgi::fontdata\n";
   std::ofstream file(argv[1]);

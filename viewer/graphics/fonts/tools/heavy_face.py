@@ -13,6 +13,7 @@ TOP = 60  # units from the line top-justified text hangs from down to the baseli
 BASE = 9  # the baseline's y in design units, as the other faces
 # Sizes by how exactly a pixel gives a design unit: size 4 is the grid itself.
 MAX_CORNERS = 40
+RIGHT_BEARING = 6  # units from a letter's ink to the next cell, as most letters read show
 PREFERENCE = {4: 0, 6: 1, 5: 2, 7: 3, 8: 4, 3: 5, 2: 6, 1: 7}
 
 
@@ -47,11 +48,25 @@ def first_bearings(seen):
     return {c: min(v)[1] for c, v in found.items()}
 
 
+def ink_widths(seen):
+    """Each character's ink width in units, from its sighting nearest the grid."""
+    found = defaultdict(list)
+    for t, glyphs in seen:
+        for g in glyphs:
+            cols = g[2].any(0).nonzero()[0]
+            found[g[0]].append((PREFERENCE.get(t['size'], 9), unscale(int(cols.max() - cols.min()) + 1, t['size'])))
+    return {c: min(v)[1] for c, v in found.items()}
+
+
 def spacing(seen):
     """Each character's advance and left bearing (units), reproducing the steps between the glyphs
     seen: a step from a to b is a's advance plus b's bearing less a's. Bearings seen where a text
-    starts stay as seen; the others start at 0 and follow the steps in turn with the advances."""
+    starts stay as seen; the others start at 0 and follow the steps in turn with the advances.
+    Where the steps leave an advance open (a pixel at the small sizes spans more than a unit), the
+    face's own spacing decides: the ink and the right bearing its letters share."""
     fixed = first_bearings(seen)
+    widths = ink_widths(seen)
+    prior = lambda c: widths.get(c, 0) + RIGHT_BEARING
     steps = []
     for t, glyphs in seen:
         at = [i for i, c in enumerate(t['text']) if c != ' ']
@@ -63,7 +78,8 @@ def spacing(seen):
     for _ in range(8):
         for c in {a for _, a, _, _ in steps}:
             mine = [(z, st, b) for z, a, b, st in steps if a == c]
-            cost = lambda u: sum(weight(z) * abs(scaled(u, z) + scaled(lsb[b], z) - scaled(lsb[c], z) - st) for z, st, b in mine)
+            cost = lambda u: sum(weight(z) * abs(scaled(u, z) + scaled(lsb[b], z) - scaled(lsb[c], z) - st)
+                                 for z, st, b in mine) + 0.01 * abs(u - prior(c))
             adv[c] = min(range(1, 100), key=cost)
         for c in {b for _, _, b, _ in steps} - set(fixed):
             mine = [(z, st, a) for z, a, b, st in steps if b == c]
