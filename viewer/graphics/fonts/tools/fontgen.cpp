@@ -20,6 +20,7 @@
 #include "viewer/graphics/fonts/tools/cp437_compose.h"
 #include "viewer/graphics/fonts/tools/cp437_glyphs.h"
 #include "viewer/graphics/fonts/tools/glyph.h"
+#include "viewer/graphics/fonts/tools/stroke_bands.h"
 
 namespace {
 
@@ -155,7 +156,9 @@ std::string faceVariable(const std::string& face) {
 // points in Hershey units, "/" lifting the pen; "#" starts a comment. The glyph keeps its cell and
 // the ink extent its spacing is reckoned from, so only its shape changes, unless the code is
 // followed by "cell=LEFT,RIGHT": then the glyph is wholly ours, its cell given and its ink its own
-// (a face drawn anew on its own design grid; the space may then be given too).
+// (a face drawn anew on its own design grid; the space may then be given too). A line "bands=GRID"
+// sets the whole face on a grid of GRID units to the Hershey unit once it is composed, its strokes
+// side by side filled (stroke_bands.h).
 void applyOverrides(const std::string& path, std::vector<Glyph>& glyphs) {
   std::ifstream in(path);
   if (!in) fail("cannot open " + path);
@@ -260,8 +263,13 @@ int main(int argc, char** argv) {
     if (equals == std::string::npos) fail("font " + face_arg + " names no face");
     const std::string face = face_arg.substr(equals + 1, comma == std::string::npos ? comma : comma - equals - 1);
     auto glyphs = readJhf(dir + face + ".jhf");
+    const int grid = comma == std::string::npos ? 1 : fontgen::bands::bandGrid(face_arg.substr(comma + 1));
     if (comma != std::string::npos) applyOverrides(face_arg.substr(comma + 1), glyphs);
-    writeFace(out, face_arg.substr(0, equals), fullFace(std::move(glyphs), greek, math));
+    std::vector<Glyph> full = fullFace(std::move(glyphs), greek, math);
+    if (grid > 1) {
+      for (Glyph& g : full) g = fontgen::bands::banded(g, grid);
+    }
+    writeFace(out, face_arg.substr(0, equals), full);
   }
   out << "}  // namespace bgi::fontdata\n";
   std::ofstream file(argv[1]);
