@@ -95,7 +95,8 @@ inline Glyph banded(const Glyph& g, int grid) {
   std::vector<int> fill;
   for (std::size_t i = 0; i < segs.size(); ++i) {
     for (std::size_t j = 0; j < segs.size(); ++j) {
-      if (segs[i].run != segs[j].run && (i < j) && parallel(segs[i], segs[j])) fillBetween(segs[i], segs[j], grid, fill);
+      if (segs[i].run != segs[j].run && (i < j) && parallel(segs[i], segs[j]))
+        fillBetween(segs[i], segs[j], grid, fill);
     }
   }
   // A doubled pen lift: what follows fills bands, which the drawing shows only at the sizes where
