@@ -86,7 +86,7 @@ inline int alongOffset(int16_t horiz, int width) {
 
 // Stroked text: where the baseline lies across the text from the given point.
 inline int baselineOffset(const StrokeFont& font, const Scale& y, int16_t vert) {
-  const int top = y.apply(font.top), bottom = -y.apply(kHersheyDescent);
+  const int top = y.apply(font.top), bottom = -y.apply(kHersheyDescent * font.grid);
   return vert == TOP_TEXT ? top : vert == BOTTOM_TEXT ? bottom : (top + bottom) / 2;
 }
 

@@ -47,10 +47,21 @@ int alongGlyph(const StrokeFont& font, const fontdata::HersheyGlyph& glyph, int 
 void placePoint(const StrokeFont& font, const fontdata::HersheyGlyph& glyph, int hx, int hy, int origin, int start,
                 const StrokeScale& scale, const Placement& place, int& px, int& py) {
   const int a = start + alongGlyph(font, glyph, hx - origin, origin, scale.x);
-  const int b = scale.y.apply(hy - kHersheyBaseline + font.drop);
+  const int b = scale.y.apply(hy - kHersheyBaseline * font.grid + font.drop);
   px = place.x(a, b);
   py = place.y(a, b);
 }
+
+// A face set on a finer grid than the Hershey unit lists, after a doubled pen lift, the strokes
+// that fill the space between its strokes side by side (fonts/tools/stroke_bands.h). They show
+// only where a Hershey unit spans more than 3/2 pixels (size 6 and up for the triplex script),
+// where the strokes themselves part; at smaller sizes the strokes side by side are the band, as
+// the classic screens show them at sizes 1-5.
+bool bandsStart(const int8_t* points, int i) {
+  return i > 0 && points[2 * i] == fontdata::kPenUp && points[2 * i - 2] == fontdata::kPenUp;
+}
+
+bool drawsBands(const StrokeFont& font, const Scale& x) { return font.grid > 1 && 2 * x.mul * font.grid > 3 * x.div; }
 
 // Hands each of one glyph's strokes to `segment` as a line between two placed points (a lone
 // point as a line of no length) with the number of its pen-down run, its cell starting `start`
@@ -59,9 +70,11 @@ template <typename Segment>
 void forEachStroke(const StrokeFont& font, const fontdata::HersheyGlyph& glyph, int origin, int start,
                    const StrokeScale& scale, const Placement& place, Segment&& segment) {
   const int8_t* points = font.face->points + 2 * glyph.firstPoint;
+  const bool bands = drawsBands(font, scale.x);
   bool penDown = false;
   int lastX = 0, lastY = 0, run = -1;
   for (int i = 0; i < glyph.pointCount; ++i) {
+    if (!bands && bandsStart(points, i)) break;
     if (points[2 * i] == fontdata::kPenUp) {
       penDown = false;
       continue;
@@ -91,7 +104,7 @@ struct Segment {
   return cross * cross <= r2 * len2;
 }
 
-// Hershey units within which a stroke's end meets another stroke. The faces end some strokes a
+// Hershey units within which a stroke's end meets another stroke (times the font's grid). The faces end some strokes a
 // fraction of a unit short of the stroke they join (the bar of "A"), and each point rounds to
 // pixels on its own; either parts the end from that stroke at some sizes and opens a counter.
 constexpr int kJoinReach = 1;
@@ -107,9 +120,10 @@ struct UnitStroke {
 // The glyph's strokes of some length, in drawing order.
 void unitStrokes(const StrokeFont& font, const fontdata::HersheyGlyph& glyph, std::vector<UnitStroke>& strokes) {
   strokes.clear();
+  const int reach = kJoinReach * font.grid;
   const int8_t* points = font.face->points + 2 * glyph.firstPoint;
   int run = -1;
-  for (int i = 0; i < glyph.pointCount; ++i) {
+  for (int i = 0; i < glyph.pointCount && !bandsStart(points, i); ++i) {
     const bool penDown = i > 0 && points[2 * i - 2] != fontdata::kPenUp;
     if (points[2 * i] == fontdata::kPenUp) continue;
     if (!penDown) {
@@ -120,10 +134,10 @@ void unitStrokes(const StrokeFont& font, const fontdata::HersheyGlyph& glyph, st
     if (x1 == x2 && y1 == y2) continue;
     strokes.push_back({{x1, y1, x2, y2},
                        run,
-                       std::min(x1, x2) - kJoinReach,
-                       std::min(y1, y2) - kJoinReach,
-                       std::max(x1, x2) + kJoinReach,
-                       std::max(y1, y2) + kJoinReach});
+                       std::min(x1, x2) - reach,
+                       std::min(y1, y2) - reach,
+                       std::max(x1, x2) + reach,
+                       std::max(y1, y2) + reach});
   }
 }
 
@@ -140,7 +154,7 @@ constexpr std::size_t kOwnCurve = 2;
 
 // Lists the joins of the end of stroke `at` (Hershey units ux, uy) with every other stroke it meets
 // (of its own run only, for a point inside a run).
-void findJoinsOfEnd(const std::vector<UnitStroke>& strokes, std::size_t at, bool firstEnd, bool ownRunOnly,
+void findJoinsOfEnd(const std::vector<UnitStroke>& strokes, std::size_t at, bool firstEnd, bool ownRunOnly, int reach,
                     std::vector<StrokeJoin>& joins) {
   const Segment& u = strokes[at].units;
   const int ux = firstEnd ? u.x1 : u.x2, uy = firstEnd ? u.y1 : u.y2;
@@ -149,7 +163,7 @@ void findJoinsOfEnd(const std::vector<UnitStroke>& strokes, std::size_t at, bool
     if (ux < s.left || ux > s.right || uy < s.top || uy > s.bottom) continue;
     const bool ownRun = s.run == strokes[at].run;
     if ((ownRunOnly && !ownRun) || (ownRun && (j > at ? j - at : at - j) <= kOwnCurve)) continue;
-    if (!nearSegment(s.units, ux, uy, kJoinReach)) continue;
+    if (!nearSegment(s.units, ux, uy, reach)) continue;
     if (!ownRunOnly && sideBySide(u, s.units)) continue;
     const auto unit = [](int v) { return static_cast<int8_t>(v); };
     joins.push_back({unit(ux), unit(uy), unit(s.units.x1), unit(s.units.y1), unit(s.units.x2), unit(s.units.y2)});
@@ -161,11 +175,11 @@ void findJoinsOfEnd(const std::vector<UnitStroke>& strokes, std::size_t at, bool
 // at every size, so the counters a glyph closes stay closed; the strokes themselves are drawn as
 // they are. Runs side by side (the triplex face's strokes) are joined at their ends only. These
 // depend on the units alone, so they are found once a glyph.
-void findJoins(const std::vector<UnitStroke>& strokes, std::vector<StrokeJoin>& joins) {
+void findJoins(const std::vector<UnitStroke>& strokes, int reach, std::vector<StrokeJoin>& joins) {
   for (std::size_t i = 0; i < strokes.size(); ++i) {
-    if (i == 0 || strokes[i - 1].run != strokes[i].run) findJoinsOfEnd(strokes, i, true, false, joins);
+    if (i == 0 || strokes[i - 1].run != strokes[i].run) findJoinsOfEnd(strokes, i, true, false, reach, joins);
     const bool runEnds = i + 1 == strokes.size() || strokes[i + 1].run != strokes[i].run;
-    findJoinsOfEnd(strokes, i, false, !runEnds, joins);
+    findJoinsOfEnd(strokes, i, false, !runEnds, reach, joins);
   }
 }
 
@@ -201,7 +215,7 @@ void placeGlyph(const StrokeFont& font, const fontdata::HersheyGlyph& glyph, int
   const std::vector<StrokeJoin>& joins = joinCache.of(&glyph, [&](std::vector<StrokeJoin>& found) {
     std::vector<UnitStroke> strokes;
     unitStrokes(font, glyph, strokes);
-    findJoins(strokes, found);
+    findJoins(strokes, kJoinReach * font.grid, found);
   });
   const auto placeUnit = [&](int hx, int hy, int& px, int& py) {
     placePoint(font, glyph, hx, hy, origin, 0, scale, local, px, py);
@@ -220,7 +234,7 @@ void BgiDevice::drawStrokedText(const StrokeFont& font, int x, int y, std::strin
   const bool vertical = state_.text.direction == VERT_DIR;
   // Vertical text starts at the bottom: left-justified, it hangs below the point, its first glyph
   // a little more than the width below y (as the classic fonts place it).
-  const int drop = scale.x.apply(kVerticalDrop);
+  const int drop = scale.x.apply(kVerticalDrop * font.grid);
   const Placement place =
       vertical ? Placement{true, x + base, y + width - along + drop} : Placement{false, x - along, y + base};
 
@@ -229,7 +243,7 @@ void BgiDevice::drawStrokedText(const StrokeFont& font, int x, int y, std::strin
   clip.right -= state_.viewport.left;
   clip.top -= state_.viewport.top;
   clip.bottom -= state_.viewport.top;
-  const int acrossLow = scale.y.apply(-kReachUp), acrossHigh = scale.y.apply(kReachDown);
+  const int acrossLow = scale.y.apply(-kReachUp * font.grid), acrossHigh = scale.y.apply(kReachDown * font.grid);
   const auto color = static_cast<uint8_t>(state_.color);
   // The clip rectangle, taken once for the whole text (plotPixel would take it for every pixel).
   const auto plot = [this, &clip, color](int px, int py) {
@@ -249,7 +263,8 @@ void BgiDevice::drawStrokedText(const StrokeFont& font, int x, int y, std::strin
     if (glyph == nullptr) continue;
     const int start = pen, advance = glyphAdvance(font, c, scale);
     pen += advance;
-    const int alongLow = start + scale.x.apply(-kReachSide), alongHigh = pen + scale.x.apply(kReachSide);
+    const int alongLow = start + scale.x.apply(-kReachSide * font.grid),
+              alongHigh = pen + scale.x.apply(kReachSide * font.grid);
     // The text only moves one way, so once a glyph's box has passed the clip rectangle every
     // later one has too.
     if (vertical ? place.y(alongLow, 0) < clip.top : place.x(alongLow, 0) > clip.right) break;

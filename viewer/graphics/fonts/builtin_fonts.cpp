@@ -56,7 +56,9 @@ constexpr std::array<GlyphFit, 11> kLcomFits = {{{'.', 8},
 // EURO (42: 25 pixels at size 1, the font sample screen shows, across as well as along the
 // text), hence their vertical scales. BOLD is a face of our own read from the classic screens
 // (tools/build_heavy_face.py): closed outlines on a grid of a pixel at size 4, its caps 40
-// units high on a baseline 60 units below the top line, drawn without joins. The horizontal scales and spacings
+// units high on a baseline 60 units below the top line, drawn without joins. TSCR's face is set on
+// thirds of a unit with the space between its strokes side by side filled (tools/stroke_bands.h),
+// as the classic screens show its heavy strokes as solid bands. The horizontal scales and spacings
 // match the widths of words on the classic screens: TRIP (its letters), SANS, GOTH, SIMP, TSCR
 // and LCOM set their glyphs closer than the Hershey cells, and LITT gives every glyph nearly the
 // same width.
@@ -67,7 +69,7 @@ const std::array<StrokeFont, kStrokedFontCount> kFonts = {{
     {{"GOTH"}, &kGoth, {15, 14}, {1, 1}, 32, {1, 0, {1, 1}, true, 0}, kGothFits, 0, 0, true},
     {{"SCRI"}, &kScri, {41, 42}, {1, 1}, 37, kFaceCells},
     {{"SIMP"}, &kSimp, {20, 21}, {1, 1}, 35, {4, 0, {1, 1}, false, 0}, kSimpFits},
-    {{"TSCR"}, &kTscr, {1, 1}, {1, 1}, 31, {2, 0, {1, 1}, false, 0}},
+    {{"TSCR"}, &kTscr, {1, 3}, {1, 3}, 31 * 3, {2 * 3, 0, {1, 1}, false, 0}, {}, 0, 0, false, 3},
     {{"LCOM"}, &kLcom, {1, 1}, {1, 1}, 35, {5, 0, {1, 1}, false, 18}, kLcomFits},
     {{"EURO"}, &kEuro, {34, 21}, {2, 1}, 28, kFaceCells},
     {{"BOLD"}, &kBold, {1, 1}, {1, 1}, 60, kFaceCells, {}, 0, 0, true},

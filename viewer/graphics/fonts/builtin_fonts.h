@@ -59,6 +59,10 @@ struct StrokeFont {
   // the classic screens fills run through those gaps; the heavy face's strokes are closed
   // outlines, which need no joins.
   bool keepsGaps = false;
+  // Design units to the Hershey unit: a face set on a finer grid (the triplex script's, on thirds of a
+  // units, to fill between its strokes side by side) measures its baseline, descent and reaches
+  // in these units; its scales divide by the grid too.
+  int8_t grid = 1;
 };
 
 // The multiplier and divisor of each character size (index 1-10) for stroked fonts; size 4 is

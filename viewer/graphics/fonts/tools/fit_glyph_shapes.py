@@ -395,6 +395,10 @@ if __name__ == '__main__':
     kept = [] if sys.argv[5:] else [f for f in FONTS if f not in MODES and f != BOLD]
     for font in sorted(set(fonts) | set(kept)):
         lines = fitted.get(font, [])
-        with open('%s/%s.txt' % (outdir, FONTS[font][0].lower()), 'w') as f:
-            f.write(header + ''.join(lines))
+        path = '%s/%s.txt' % (outdir, FONTS[font][0].lower())
+        # A face's grid and bands (stroke_bands.h) are not fitted here: the lines that set them stay.
+        kept_lines = [l for l in open(path) if l.startswith('bands=') or l.startswith('# bands:')] \
+            if os.path.exists(path) else []
+        with open(path, 'w') as f:
+            f.write(header + ''.join(lines) + ''.join(kept_lines))
         print('font', font, len(lines), 'glyphs')

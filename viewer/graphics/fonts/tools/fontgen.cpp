@@ -20,6 +20,7 @@
 #include "viewer/graphics/fonts/tools/cp437_compose.h"
 #include "viewer/graphics/fonts/tools/cp437_glyphs.h"
 #include "viewer/graphics/fonts/tools/glyph.h"
+#include "viewer/graphics/fonts/tools/stroke_bands.h"
 
 namespace {
 
@@ -157,7 +158,9 @@ std::string faceVariable(const std::string& face) {
 // followed by "cell=LEFT,RIGHT": then the glyph is wholly ours, its cell given and its ink its own
 // (a face drawn anew on its own design grid; the space may then be given too). Only the codes
 // from `first` to `last` are taken: 32-126 before characters 128-255 are composed from them, and
-// those after, where a face gives its own (the heavy face's accented letters).
+// those after, where a face gives its own (the heavy face's accented letters). A line "bands=GRID"
+// sets the whole face on a grid of GRID units to the Hershey unit once it is composed, its strokes
+// side by side filled (stroke_bands.h).
 void applyOverrides(const std::string& path, std::vector<Glyph>& glyphs, int first, int last) {
   std::ifstream in(path);
   if (!in) fail("cannot open " + path);
@@ -264,10 +267,14 @@ int main(int argc, char** argv) {
     const std::string face = face_arg.substr(equals + 1, comma == std::string::npos ? comma : comma - equals - 1);
     auto glyphs = readJhf(dir + face + ".jhf");
     const std::string overrides = comma == std::string::npos ? "" : face_arg.substr(comma + 1);
+    const int grid = overrides.empty() ? 1 : fontgen::bands::bandGrid(overrides);
     if (!overrides.empty()) applyOverrides(overrides, glyphs, 32, 126);
-    glyphs = fullFace(std::move(glyphs), greek, math);
-    if (!overrides.empty()) applyOverrides(overrides, glyphs, 128, 255);
-    writeFace(out, face_arg.substr(0, equals), glyphs);
+    std::vector<Glyph> full = fullFace(std::move(glyphs), greek, math);
+    if (!overrides.empty()) applyOverrides(overrides, full, 128, 255);
+    if (grid > 1) {
+      for (Glyph& g : full) g = fontgen::bands::banded(g, grid);
+    }
+    writeFace(out, face_arg.substr(0, equals), full);
   }
   out << "}  // namespace bgi::fontdata\n";
   std::ofstream file(argv[1]);

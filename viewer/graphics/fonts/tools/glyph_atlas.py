@@ -26,10 +26,12 @@ def script_of(t, fills=True):
     """The text alone on a black screen, in its colour, with the fills seeded in it (solid, its
     colour)."""
     body = t['text'].replace('\\', '\\\\').replace('|', '\\|').encode('latin1')
-    head = f"!|c{mega(t['colour'] & 15)}|S01{mega(t['colour'] & 15)}|Y{mega(t['font'])}{mega(t['dir'])}{mega(t['size'])}00"
+    # Text in colour 0 (BILL's, MAMA's) would not show on the black screen: ours is drawn in 15.
+    colour = t['colour'] & 15 or 15
+    head = f"!|c{mega(colour)}|S01{mega(colour)}|Y{mega(t['font'])}{mega(t['dir'])}{mega(t['size'])}00"
     out = head.encode() + b'|@' + (mega(t['x']) + mega(t['y'])).encode() + body
     for x, y in t['seeds'] if fills else []:
-        out += f"|F{mega(x)}{mega(y)}{mega(t['colour'] & 15)}".encode()
+        out += f"|F{mega(x)}{mega(y)}{mega(colour)}".encode()
     return out + b'\n'
 
 

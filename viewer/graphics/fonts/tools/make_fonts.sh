@@ -49,6 +49,8 @@ cmake -S "$source_dir" -B "$bare" -DSCENOVA_TESTS=OFF -DSCENOVA_BENCH=OFF -DSCEN
   "${launcher[@]}" >/dev/null
 cmake --build "$bare" -j "$jobs" --target scenova
 (cd "$tools" && "$python" fit_glyph_shapes.py "$bare" "$shared" "$work/shapes" "$overrides")
+#    The European glyphs the screens show are read pixel for pixel over the fitted ones.
+(cd "$tools" && "$python" euro_face.py "$bare/scenova" "$shared" "$work/euro" "$overrides/euro.txt")
 
 # 3. The 8 x 8 font, read off the screens where the build (with the fonts above) draws it clear.
 cmake --build "$build" -j "$jobs" --target scenova
