@@ -41,6 +41,15 @@ struct GlyphFit {
   int8_t indent = 0;
 };
 
+// How a font draws from some character size on, where the classic screens show it wider than its
+// proportions at the small sizes give: its horizontal scale and the gap between its glyphs
+// (Hershey units, for the glyphs the spacing rule sets).
+struct LargeSizes {
+  int8_t from = 0;  // the first size drawn so; 0: every size keeps the font's own proportions
+  Ratio scaleX{};
+  int8_t gap = 0;
+};
+
 struct StrokeFont {
   std::array<char, 5> name;  // the classic four-letter name, NUL-terminated
   const fontdata::HersheyFace* face;
@@ -59,6 +68,7 @@ struct StrokeFont {
   // the classic screens fills run through those gaps; the heavy face's strokes are closed
   // outlines, which need no joins.
   bool keepsGaps = false;
+  LargeSizes large{};
 };
 
 // The multiplier and divisor of each character size (index 1-10) for stroked fonts; size 4 is
