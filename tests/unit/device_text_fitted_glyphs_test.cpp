@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/unit/device_text_support.h"
@@ -36,6 +37,43 @@ TEST(DeviceTextFittedGlyphs, SmallFontLettersMatchTheClassicScreen) {
       }
       EXPECT_EQ(drawn, c.rows[row]) << c.text << " row " << row;
     }
+  }
+}
+
+// The column runs of a text's ink on the classic screens: the triplex font from size 3 up sets its
+// letters as wide as the face's own at scale 1 and 2 units apart (MAIN5's "omment" at size 3,
+// TWEED_AD's "Tumb" at size 5, the shadow copy in yellow).
+struct ColumnCase {
+  int16_t size, x, y;
+  const char* text;
+  std::vector<std::pair<int, int>> runs;  // first and last column of each stretch of ink
+};
+
+const ColumnCase kTriplexColumns[] = {
+    {3, 95, 85, "omme", {{95, 105}, {107, 129}, {131, 153}, {155, 164}}},
+    {5, 46, 20, "Tumb", {{46, 67}, {70, 95}, {98, 138}, {140, 161}}},
+};
+
+std::vector<std::pair<int, int>> inkColumns(const bgi::BgiDevice& device) {
+  std::vector<std::pair<int, int>> runs;
+  bool inRun = false;
+  for (int x = 0; x < bgi::kScreenWidth; ++x) {
+    bool ink = false;
+    for (int y = 0; y < bgi::kScreenHeight && !ink; ++y) ink = device.framebuffer().at(x, y) != 0;
+    if (ink && !inRun) runs.emplace_back(x, x);
+    if (ink) runs.back().second = x;
+    inRun = ink;
+  }
+  return runs;
+}
+
+TEST(DeviceTextFittedGlyphs, TriplexLettersFromSizeThreeStandAsOnTheClassicScreens) {
+  for (const ColumnCase& c : kTriplexColumns) {
+    bgi::BgiDevice device;
+    device_text_test::start(device);
+    device.settextstyle(bgi::TRIPLEX_FONT, bgi::HORIZ_DIR, c.size);
+    device.outtextxy(c.x, c.y, c.text);
+    EXPECT_EQ(inkColumns(device), c.runs) << c.text << " at size " << c.size;
   }
 }
 

@@ -21,14 +21,18 @@ struct Scale {
 
 struct StrokeScale {
   Scale x, y;
-  Scale size;  // the character size alone, for figures given in pixels at the font's own size
+  Scale size;          // the character size alone, for figures given in pixels at the font's own size
+  bool large = false;  // the font's large-size proportions apply (LargeSizes)
 };
 
 inline StrokeScale strokeScale(const StrokeFont& font, int charsize) {
   const Ratio size = kStrokeSizeScale[static_cast<std::size_t>(std::clamp(charsize, 0, 10))];
-  return {{font.scaleX.mul * size.mul, font.scaleX.div * size.div},
+  const bool large = font.large.from != 0 && charsize >= font.large.from;
+  const Ratio across = large ? font.large.scaleX : font.scaleX;
+  return {{across.mul * size.mul, across.div * size.div},
           {font.scaleY.mul * size.mul, font.scaleY.div * size.div},
-          {size.mul, size.div}};
+          {size.mul, size.div},
+          large};
 }
 
 inline const GlyphFit* glyphFit(const StrokeFont& font, unsigned char c) {
@@ -56,14 +60,16 @@ struct GlyphCell {
   int origin, advance;
 };
 
-inline GlyphCell glyphCell(const StrokeFont& font, const fontdata::HersheyGlyph& glyph, unsigned char c) {
+inline GlyphCell glyphCell(const StrokeFont& font, const fontdata::HersheyGlyph& glyph, unsigned char c,
+                           bool large = false) {
   const Spacing& s = font.spacing;
+  const int gap = large ? font.large.gap : s.gap;
   const bool letter = isLetter(c);
   if ((c == ' ' || c == 255) && s.space != 0) return {glyph.left, s.space};  // 255: the no-break space
   const bool hersheyCell = s.gap == kHersheySpacing || glyph.pointCount == 0 || (s.lettersOnly && !letter);
   const int ink = glyph.inkRight - glyph.inkLeft;
   GlyphCell cell = hersheyCell ? GlyphCell{glyph.left, glyph.right - glyph.left}
-                               : GlyphCell{glyph.inkLeft - s.lead, ink * s.inkShare.mul / s.inkShare.div + s.gap};
+                               : GlyphCell{glyph.inkLeft - s.lead, ink * s.inkShare.mul / s.inkShare.div + gap};
   if (const GlyphFit* fit = glyphFit(font, c)) cell.origin -= fit->indent;
   return cell;
 }
@@ -73,7 +79,7 @@ inline int glyphAdvance(const StrokeFont& font, unsigned char c, const StrokeSca
   const fontdata::HersheyGlyph* glyph = glyphOf(font, c);
   if (glyph == nullptr) return 0;
   if (const GlyphFit* fit = glyphFit(font, c)) return scale.size.apply(fit->advance);
-  return scale.x.apply(glyphCell(font, *glyph, c).advance);
+  return scale.x.apply(glyphCell(font, *glyph, c, scale.large).advance);
 }
 
 inline int bitmapScale(int charsize) { return std::max(charsize, 1); }

@@ -50,6 +50,8 @@ constexpr std::array<GlyphFit, 11> kLcomFits = {{{'.', 8},
                                                  {'8', 23, 1},
                                                  {'9', 23, 1}}};
 
+// TRIP's letters at sizes 3 and 5 (MAIN5, TWEED_AD, RIPDELIC) are as wide as the face's own at
+// scale 1, a twentieth wider than its proportions at sizes 1 and 2 give, and stand 2 units apart.
 // LITT's strokes sit a unit above the face's baseline and a unit right of its cells' start, as its
 // letters do on the classic screens (fitted on half of them, and holding on the other half).
 // Caps are 21 Hershey units high; the classic fonts share that height except LITT (6 units) and
@@ -63,7 +65,7 @@ constexpr std::array<GlyphFit, 11> kLcomFits = {{{'.', 8},
 // and LCOM set their glyphs closer than the Hershey cells, and LITT gives every glyph nearly the
 // same width.
 const std::array<StrokeFont, kStrokedFontCount> kFonts = {{
-    {{"TRIP"}, &kTrip, {20, 21}, {1, 1}, 30, {3, 0, {1, 1}, true, 0}},
+    {{"TRIP"}, &kTrip, {20, 21}, {1, 1}, 30, {3, 0, {1, 1}, true, 0}, {}, 0, 0, false, 1, {3, {1, 1}, 2}},
     {{"LITT"}, &kLitt, {1, 3}, {6, 21}, 32, {18, 1, {0, 1}, false, 18}, kLittFits, 14, -1},
     {{"SANS"}, &kSans, {22, 21}, {1, 1}, 32, {5, 0, {1, 1}, false, 15}, kSansFits},
     {{"GOTH"}, &kGoth, {15, 14}, {1, 1}, 32, {1, 0, {1, 1}, true, 0}, kGothFits, 0, 0, true},

@@ -41,6 +41,15 @@ struct GlyphFit {
   int8_t indent = 0;
 };
 
+// How a font draws from some character size on, where the classic screens show it wider than its
+// proportions at the small sizes give: its horizontal scale and the gap between its glyphs
+// (Hershey units, for the glyphs the spacing rule sets).
+struct LargeSizes {
+  int8_t from = 0;  // the first size drawn so; 0: every size keeps the font's own proportions
+  Ratio scaleX{};
+  int8_t gap = 0;
+};
+
 struct StrokeFont {
   std::array<char, 5> name;  // the classic four-letter name, NUL-terminated
   const fontdata::HersheyFace* face;
@@ -60,9 +69,10 @@ struct StrokeFont {
   // outlines, which need no joins.
   bool keepsGaps = false;
   // Design units to the Hershey unit: a face set on a finer grid (the triplex script's, on thirds of a
-  // units, to fill between its strokes side by side) measures its baseline, descent and reaches
+  // unit, to fill between its strokes side by side) measures its baseline, descent and reaches
   // in these units; its scales divide by the grid too.
   int8_t grid = 1;
+  LargeSizes large{};
 };
 
 // The multiplier and divisor of each character size (index 1-10) for stroked fonts; size 4 is
