@@ -66,15 +66,14 @@ void BM_Fillpoly255Crossing(benchmark::State& state) {
 }
 BENCHMARK(BM_Fillpoly255Crossing);
 
-// Argument 1: the device's plain forms (here the scan of the rows next to a run).
 void BM_FloodFillFullScreen(benchmark::State& state) {
-  auto& device = startedDevice(state.range(0) != 0 ? bgi::Forms::kPlain : bgi::Forms::kFast);
+  auto& device = startedDevice();
   device.setfillstyle(bgi::INTERLEAVE_FILL, 3);
   device.cleardevice();
   // The screen never holds the border colour 15, so every round fills all of it again.
   for (auto _ : state) device.floodfill(320, 175, 15);
 }
-BENCHMARK(BM_FloodFillFullScreen)->Arg(0)->Arg(1);
+BENCHMARK(BM_FloodFillFullScreen);
 
 void BM_GetImage64(benchmark::State& state) {
   auto& device = startedDevice();
@@ -128,7 +127,7 @@ void BM_FillEllipse(benchmark::State& state) {
 }
 BENCHMARK(BM_FillEllipse);
 
-// Argument 1: the device's plain forms (here glyphs placed and walked at every draw).
+// Argument 1: the device's plain form (glyphs placed and walked at every draw).
 void BM_OuttextxyStrokedSize4(benchmark::State& state) {
   auto& device = startedDevice(state.range(0) != 0 ? bgi::Forms::kPlain : bgi::Forms::kFast);
   device.settextstyle(bgi::TRIPLEX_FONT, bgi::HORIZ_DIR, 4);

@@ -22,7 +22,7 @@ void startDevice(bgi::BgiDevice& device) {
   device.setcolor(15);
 }
 
-// Argument 1: the device's plain forms (glyphs placed and walked at every draw, not kept as pixels).
+// Argument 1: the device's plain form (glyphs placed and walked at every draw, not kept as pixels).
 void BM_LongTextEveryFontSize10BothDirections(benchmark::State& state) {
   bgi::BgiDevice device(state.range(0) != 0 ? bgi::Forms::kPlain : bgi::Forms::kFast);
   startDevice(device);

@@ -1,10 +1,8 @@
-// The device's fast forms against its plain ones (bgi::Forms): the flood fill's two straight scans
-// of the rows next to a run against a loop over the direction, and stroked glyphs kept as the
-// pixels they light against their lines placed and walked at every draw. Two devices, one of each
-// form, are given the same calls; their screens must agree, and each must report what changed.
+// The device's fast form against its plain one (bgi::Forms): stroked glyphs kept as the pixels they
+// light against their lines placed and walked at every draw. Two devices, one of each form, are
+// given the same calls; their screens must agree, and each must report what changed.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -50,107 +48,6 @@ class PlainForms : public ::testing::Test {
   std::unique_ptr<bgi::BgiDevice> plain = std::make_unique<bgi::BgiDevice>(bgi::Forms::kPlain);
   decltype(bgi::Framebuffer::pixels) before{};  // the screen before the drawing both devices were given
 };
-
-// Walls one pixel wide every fourth column, open at the top and bottom in turn: the fill turns back
-// at every pair of columns, so runs come from above and from below.
-void serpentine(bgi::BgiDevice& d) {
-  d.setcolor(15);
-  for (int16_t x = 2; x < bgi::kScreenWidth; x += 4) {
-    const bool fromTop = x % 8 == 2;
-    d.line(x, fromTop ? 0 : 2, x, fromTop ? 347 : 349);
-  }
-}
-
-struct FillCase {
-  const char* name;
-  std::function<void(bgi::BgiDevice&)> scene;  // what is drawn before the fill, with the viewport
-  int16_t pattern, colour, x, y, border;
-};
-
-TEST_F(PlainForms, FloodFillCases) {
-  const auto nothing = [](bgi::BgiDevice&) {};
-  const auto box = [](bgi::BgiDevice& d) { d.rectangle(100, 50, 300, 200); };
-  const auto diamond = [](bgi::BgiDevice& d) {
-    const int16_t points[] = {320, 20, 600, 175, 320, 330, 40, 175, 320, 20};
-    d.drawpoly(5, points);
-    d.circle(320, 175, 60);
-  };
-  const auto viewportWithGaps = [](bgi::BgiDevice& d) {
-    d.line(0, 100, 639, 100);
-    d.putpixel(0, 100, 0);
-    d.putpixel(433, 100, 0);
-    d.setviewport(0, 40, 639, 300, 1);
-  };
-  const auto dots = [](bgi::BgiDevice& d) {  // a row of 320 one-pixel runs on every other row: a full work list
-    const uint8_t pattern[] = {0x2D, 0, 0x2D, 0, 0x2D, 0, 0x2D, 0};
-    d.setfillpattern(pattern, 8);
-    d.bar(0, 0, 639, 349);
-  };
-  const auto filledOnce = [](bgi::BgiDevice& d) {  // an area already of the fill's colour
-    d.setfillstyle(bgi::SOLID_FILL, 5);
-    d.bar(50, 50, 400, 300);
-  };
-  const FillCase cases[] = {
-      {"empty screen, solid", nothing, bgi::SOLID_FILL, 4, 320, 175, 15},
-      {"empty screen, pattern", nothing, bgi::INTERLEAVE_FILL, 3, 0, 0, 15},
-      {"inside a box", box, bgi::HATCH_FILL, 2, 200, 120, 15},
-      {"outside a box", box, bgi::SOLID_FILL, 2, 639, 349, 15},
-      {"diamond and circle", diamond, bgi::LTSLASH_FILL, 9, 320, 60, 15},
-      {"serpentine", serpentine, bgi::SOLID_FILL, 14, 0, 0, 15},
-      {"serpentine, pattern", serpentine, bgi::WIDE_DOT_FILL, 14, 635, 349, 15},
-      {"viewport and gaps at its edges", viewportWithGaps, bgi::SOLID_FILL, 6, 200, 100, 15},
-      {"work list full", dots, bgi::SOLID_FILL, 10, 10, 11, 8},
-      {"pattern over its own colour, border 0", filledOnce, bgi::XHATCH_FILL, 5, 200, 200, 0},
-      {"solid over its own colour", filledOnce, bgi::SOLID_FILL, 5, 200, 200, 15},
-      {"fill colour is the border", box, bgi::SOLID_FILL, 15, 200, 120, 15},
-  };
-  for (const FillCase& c : cases) {
-    both(
-        [&c](bgi::BgiDevice& d) {
-          d.setviewport(0, 0, bgi::kMaxX, bgi::kMaxY, 1);
-          d.cleardevice();
-          d.setcolor(15);
-          c.scene(d);
-          d.setfillstyle(c.pattern, c.colour);
-        },
-        [&c](bgi::BgiDevice& d) { d.floodfill(c.x, c.y, c.border); });
-    expectSame(c.name);
-  }
-}
-
-// Random walls (lines, boxes, circles, bars in random colours), viewports, patterns and seeds.
-TEST_F(PlainForms, FloodFillRandomScenes) {
-  std::mt19937 random(25);
-  const auto pick = [&random](int low, int high) {
-    return static_cast<int16_t>(std::uniform_int_distribution<int>(low, high)(random));
-  };
-  for (int round = 0; round < 300; ++round) {
-    std::array<int16_t, 64> v{};
-    for (auto& n : v) n = pick(-20, 660);
-    const int16_t shapes = pick(0, 12), wallColour = pick(0, 15), fillColour = pick(0, 15);
-    const int16_t pattern = pick(0, bgi::USER_FILL - 1), clip = pick(0, 1), border = pick(0, 15);
-    const auto scene = [&](bgi::BgiDevice& d) {
-      d.setviewport(0, 0, bgi::kMaxX, bgi::kMaxY, 1);
-      d.cleardevice();
-      d.setcolor(wallColour);
-      for (int i = 0; i < shapes; ++i) {
-        const auto k = static_cast<std::size_t>(4 * i);
-        switch (v[k] % 4) {
-          case 0: d.line(v[k], v[k + 1] / 2, v[k + 2], v[k + 3] / 2); break;
-          case 1: d.rectangle(v[k], v[k + 1] / 2, v[k + 2], v[k + 3] / 2); break;
-          case 2: d.circle(v[k + 1], v[k + 2] / 2, static_cast<int16_t>(v[k + 3] / 4)); break;
-          default:
-            d.setfillstyle(v[k + 1] % bgi::USER_FILL, v[k + 2] % 16);
-            d.bar(v[k], v[k + 1] / 2, v[k + 2], v[k + 3] / 2);
-        }
-      }
-      if (clip) d.setviewport(v[60] / 4, v[61] / 8, 639 - v[62] / 4, 349 - v[63] / 8, 1);
-      d.setfillstyle(pattern, fillColour);
-    };
-    both(scene, [&](bgi::BgiDevice& d) { d.floodfill(v[56], static_cast<int16_t>(v[57] / 2), border); });
-    expectSame("round " + std::to_string(round));
-  }
-}
 
 struct TextCase {
   const char* name;

@@ -31,9 +31,9 @@ struct DeviceState {
   palettetype palette{kMaxColors, kDefaultEgaPalette};
 };
 
-// Which form the device takes of a step that has a fast form beside its plain one (the flood fill's
-// scan of the rows next to a run, stroked glyphs kept as pixels): the plain forms are there to hold
-// the fast ones to the same pixels (tests) and to time them (benchmarks).
+// Which form the device takes of a step that has a fast form beside its plain one (stroked glyphs
+// kept as the pixels they light, or their lines placed and walked at every draw): the plain form is
+// there to hold the fast one to the same pixels (tests) and to time it (benchmarks).
 enum class Forms : uint8_t { kFast, kPlain };
 
 class BgiDevice final : public GraphicsDevice {

@@ -52,9 +52,7 @@ class RegionFinder {
   void addMarked(ChangedArea& changed) const { changed.add(markedLeft_, markedTop_, markedRight_, markedBottom_); }
 
   // Fills every run connected to the seed, which must be inside the clip and not the border colour,
-  // or as many as the work list lets it reach. kPlain: the rows next to a run scanned in the plain
-  // form (see scanNeighboursPlain).
-  template <bool kPlain>
+  // or as many as the work list lets it reach.
   void fill(int x, int y) {
     list(runAt(x, y, true));
     while (!runs_.empty() && !full_) {  // last in, first out: the fill sweeps on in one direction
@@ -63,11 +61,9 @@ class RegionFinder {
       // The clip's outermost columns never lead into the rows above and below (as the classic
       // library did: a gap in a border at the screen's side edge lets no fill through).
       const int from = std::max<int>(r.left, clip_.left + 1), to = std::min<int>(r.right, clip_.right - 1);
-      if constexpr (kPlain) {
-        scanNeighboursPlain(r, from, to);
-      } else {
-        if (r.y > clip_.top) scanNeighbour(r, -1, from, to);
-        if (r.y < clip_.bottom) scanNeighbour(r, 1, from, to);
+      for (int dir = -1; dir <= 1; dir += 2) {
+        const int y2 = r.y + dir;
+        if (y2 >= clip_.top && y2 <= clip_.bottom) scanNeighbour(r, dir, from, to);
       }
     }
   }
@@ -170,16 +166,6 @@ class RegionFinder {
     }
   }
 
-  // The plain form of the two calls in fill: a loop over the direction. The two straight calls
-  // fill the whole screen 1.4 times as fast (bench/README.md, "Tricks judged by wall time").
-  void scanNeighboursPlain(const Run& r, int from, int to) {
-    for (int dir = -1; dir <= 1; dir += 2) {
-      const int y = r.y + dir;
-      if (y < clip_.top || y > clip_.bottom) continue;
-      scanNeighbour(r, dir, from, to);
-    }
-  }
-
   // Lists every run of row y that touches columns from..to and is not listed yet (and, for a fill
   // that relists pieces, every piece of the listed ones again).
   [[gnu::always_inline]] void scanRow(int y, int from, int to, const Run& parent) {
@@ -225,18 +211,6 @@ class RegionFinder {
   int markedLeft_ = kScreenWidth, markedRight_ = -1;   // and the columns
 };
 
-// Fills from the seed (ax, ay) in the form asked for and adds the box of what it listed to `changed`.
-template <bool kRelists>
-void fillFrom(int ax, int ay, Forms forms, Framebuffer& screen, const ClipRect& clip, uint8_t border,
-              const PatternRows& rows, FloodFillMemory& memory, ChangedArea& changed) {
-  RegionFinder<kRelists> finder(screen, clip, border, rows, memory);
-  if (forms == Forms::kPlain)
-    finder.template fill<true>(ax, ay);
-  else
-    finder.template fill<false>(ax, ay);
-  finder.addMarked(changed);
-}
-
 }  // namespace
 
 // A seed outside the clip or on the border colour fills nothing.
@@ -246,10 +220,15 @@ void BgiDevice::floodfill(int16_t x, int16_t y, int16_t border) {
   const auto borderColor = static_cast<uint8_t>(border & 0x0F);
   if (clip.empty() || !clip.contains(ax, ay) || screen_.at(ax, ay) == borderColor) return;
   const PatternRows rows(state_);
-  if (!rows.paintsOneColour() && borderColor == 0 && screen_.at(ax, ay) == state_.fill.color)
-    fillFrom<true>(ax, ay, forms_, screen_, clip, borderColor, rows, fillMemory_, changed_);
-  else
-    fillFrom<false>(ax, ay, forms_, screen_, clip, borderColor, rows, fillMemory_, changed_);
+  if (!rows.paintsOneColour() && borderColor == 0 && screen_.at(ax, ay) == state_.fill.color) {
+    RegionFinder<true> finder(screen_, clip, borderColor, rows, fillMemory_);
+    finder.fill(ax, ay);
+    finder.addMarked(changed_);
+  } else {
+    RegionFinder<false> finder(screen_, clip, borderColor, rows, fillMemory_);
+    finder.fill(ax, ay);
+    finder.addMarked(changed_);
+  }
 }
 
 }  // namespace bgi
