@@ -1,6 +1,6 @@
-// The worst scripts we know how to write, each built here in code and shown as the program shows
-// a file (per-file reset, reader, handlers, clipboard released). Each must render in well under
-// 50 ms: a command's cost has a bound that no field value can raise.
+// The worst scripts we know how to write, each built here in code and shown through the front door
+// as the program shows a file (DOS text rules, per-file reset, reader, handlers, clipboard released). Each must render
+// in well under 50 ms: a command's cost has a bound that no field value can raise.
 //
 // A MegaNum reaches -6771 (two bytes 0x80) to 2479 (zz), so those are the extremes a script can
 // write; radius 32767 and centres at the edge of 16 bits are driven through the device directly.
@@ -9,9 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "viewer/core/byte_source.h"
 #include "viewer/graphics/bgi_device.h"
-#include "viewer/script/session.h"
+#include "viewer/render/render.h"
 
 namespace {
 
@@ -24,13 +23,10 @@ std::string mn(int v) {
   return {digits[(v / 36) % 36], digits[v % 36]};
 }
 
-// The program's session, showing a script as the program shows a file.
+// The front door, showing a script as the program shows a file (icons from the current directory).
 struct Viewer {
-  void show(const std::string& script) {
-    scenova::MemorySource source(script);
-    session.drawFile(source);
-  }
-  scenova::Session session{"."};
+  void show(const std::string& script) { renderer.render(script); }
+  scenova::Renderer renderer;
 };
 
 void runScript(benchmark::State& state, const std::string& script) {
@@ -68,7 +64,7 @@ BENCHMARK(BM_ConicsLargestRadii)->Unit(benchmark::kMillisecond);
 // Radius 32767 and centres at the ends of 16 bits, through the device (no MegaNum reaches them).
 void BM_ConicsRadius32767(benchmark::State& state) {
   Viewer viewer;
-  bgi::BgiDevice& d = viewer.session.device();
+  bgi::BgiDevice& d = viewer.renderer.device();
   d.setfillstyle(bgi::HATCH_FILL, 14);
   struct Centre {
     int16_t x, y;
@@ -120,20 +116,19 @@ std::string serpentine() {
   return walls + "\n";
 }
 
+// The walls and the fill style are drawn as a file, untimed; the fill that follows is timed alone,
+// as the device call its command makes (the front door draws a script only from the per-file reset).
 void BM_FloodFill(benchmark::State& state) {
   const int pattern = static_cast<int>(state.range(0));
   const bool maze = state.range(1) != 0;
-  const std::string fill =
-      pattern == 12 ? "!|s55AA33CC0F1E77880E|F0101" + mn(15) + "\n" : "!|S" + mn(pattern) + "0E|F0101" + mn(15) + "\n";
+  const std::string style = pattern == 12 ? "!|s55AA33CC0F1E77880E\n" : "!|S" + mn(pattern) + "0E\n";
   Viewer viewer;
-  const std::string walls = maze ? serpentine() : "";
+  const std::string walls = (maze ? serpentine() : "") + style;
   for (auto _ : state) {
     state.PauseTiming();
-    scenova::MemorySource wallSource(walls);
-    viewer.session.drawFile(wallSource);
+    viewer.show(walls);
     state.ResumeTiming();
-    scenova::MemorySource fillSource(fill);
-    viewer.session.drawCommands(fillSource);
+    viewer.renderer.device().floodfill(1, 1, 15);  // the command F0101 and border 0F
   }
 }
 BENCHMARK(BM_FloodFill)->ArgsProduct({benchmark::CreateDenseRange(0, 12, 1), {0, 1}})->Unit(benchmark::kMillisecond);

@@ -11,15 +11,19 @@
 
 namespace {
 
-bgi::BgiDevice& startedDevice() {
-  static bgi::BgiDevice device;
+// A device of each form (bgi::Forms), started once.
+bgi::BgiDevice& startedDevice(bgi::Forms forms = bgi::Forms::kFast) {
+  static bgi::BgiDevice fast(bgi::Forms::kFast), plain(bgi::Forms::kPlain);
   static bool started = false;
   if (!started) {
-    int16_t driver = bgi::kEgaDriver, mode = bgi::kEgaHiMode;
-    device.initgraph(&driver, &mode, "");
-    bgi::registerBuiltinFonts(device);
+    for (bgi::BgiDevice* d : {&fast, &plain}) {
+      int16_t driver = bgi::kEgaDriver, mode = bgi::kEgaHiMode;
+      d->initgraph(&driver, &mode, "");
+      bgi::registerBuiltinFonts(*d);
+    }
     started = true;
   }
+  bgi::BgiDevice& device = forms == bgi::Forms::kPlain ? plain : fast;
   device.setviewport(0, 0, bgi::kMaxX, bgi::kMaxY, 1);
   device.setwritemode(bgi::COPY_PUT);
   device.setcolor(15);
@@ -123,11 +127,12 @@ void BM_FillEllipse(benchmark::State& state) {
 }
 BENCHMARK(BM_FillEllipse);
 
+// Argument 1: the device's plain form (glyphs placed and walked at every draw).
 void BM_OuttextxyStrokedSize4(benchmark::State& state) {
-  auto& device = startedDevice();
+  auto& device = startedDevice(state.range(0) != 0 ? bgi::Forms::kPlain : bgi::Forms::kFast);
   device.settextstyle(bgi::TRIPLEX_FONT, bgi::HORIZ_DIR, 4);
   for (auto _ : state) device.outtextxy(10, 100, "The quick brown fox");
 }
-BENCHMARK(BM_OuttextxyStrokedSize4);
+BENCHMARK(BM_OuttextxyStrokedSize4)->Arg(0)->Arg(1);
 
 }  // namespace

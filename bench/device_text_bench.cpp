@@ -22,8 +22,9 @@ void startDevice(bgi::BgiDevice& device) {
   device.setcolor(15);
 }
 
+// Argument 1: the device's plain form (glyphs placed and walked at every draw, not kept as pixels).
 void BM_LongTextEveryFontSize10BothDirections(benchmark::State& state) {
-  bgi::BgiDevice device;
+  bgi::BgiDevice device(state.range(0) != 0 ? bgi::Forms::kPlain : bgi::Forms::kFast);
   startDevice(device);
   const std::string text = longText();
   for (auto _ : state) {
@@ -36,7 +37,7 @@ void BM_LongTextEveryFontSize10BothDirections(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_LongTextEveryFontSize10BothDirections)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongTextEveryFontSize10BothDirections)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_ScreenOfBitmapText(benchmark::State& state) {
   bgi::BgiDevice device;

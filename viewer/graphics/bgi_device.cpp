@@ -9,7 +9,7 @@
 
 namespace bgi {
 
-BgiDevice::BgiDevice() = default;
+BgiDevice::BgiDevice(Forms forms) : forms_(forms) {}
 
 int16_t BgiDevice::registerfarbgidriver(const void* /*driver*/) { return 0; }
 

@@ -31,9 +31,14 @@ struct DeviceState {
   palettetype palette{kMaxColors, kDefaultEgaPalette};
 };
 
+// Which form the device takes of a step that has a fast form beside its plain one (stroked glyphs
+// kept as the pixels they light, or their lines placed and walked at every draw): the plain form is
+// there to hold the fast one to the same pixels (tests) and to time it (benchmarks).
+enum class Forms : uint8_t { kFast, kPlain };
+
 class BgiDevice final : public GraphicsDevice {
  public:
-  BgiDevice();
+  explicit BgiDevice(Forms forms = Forms::kFast);
 
   int16_t registerfarbgidriver(const void* driver) override;
   int16_t registerfarbgifont(const StrokeFont* font) override;
@@ -122,6 +127,7 @@ class BgiDevice final : public GraphicsDevice {
   // Image helper (images.cpp). Absolute coordinates.
   void keepImage(int ax0, int ay0, int width, int height, std::span<const uint8_t> block);
 
+  Forms forms_;
   DeviceState state_;
   Framebuffer screen_;
   ChangedArea changed_;                                           // widened by every write to screen_

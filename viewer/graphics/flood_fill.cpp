@@ -61,8 +61,10 @@ class RegionFinder {
       // The clip's outermost columns never lead into the rows above and below (as the classic
       // library did: a gap in a border at the screen's side edge lets no fill through).
       const int from = std::max<int>(r.left, clip_.left + 1), to = std::min<int>(r.right, clip_.right - 1);
-      if (r.y > clip_.top) scanNeighbour(r, -1, from, to);
-      if (r.y < clip_.bottom) scanNeighbour(r, 1, from, to);
+      for (int dir = -1; dir <= 1; dir += 2) {
+        const int y2 = r.y + dir;
+        if (y2 >= clip_.top && y2 <= clip_.bottom) scanNeighbour(r, dir, from, to);
+      }
     }
   }
 

@@ -202,14 +202,14 @@ void placeJoins(const std::vector<StrokeJoin>& joins, Place&& place, Line&& line
   }
 }
 
-// The glyph as placed at this size and direction, from where its cell starts (so that only the
-// lines' ends move with the text): its strokes and the joins that keep their ends on the strokes
-// they meet. `origin` is the x of its cell in its own units.
-void placeGlyph(const StrokeFont& font, const fontdata::HersheyGlyph& glyph, int origin, const StrokeScale& scale,
-                bool vertical, StrokeJoinCache& joinCache, std::vector<GlyphLine>& placed) {
-  const Placement local{vertical, 0, 0};
+// The glyph as placed at this size and direction, its cell starting `start` pixels along the text:
+// its strokes and the joins that keep their ends on the strokes they meet. `origin` is the x of its
+// cell in its own units.
+void placeGlyph(const StrokeFont& font, const fontdata::HersheyGlyph& glyph, int origin, int start,
+                const StrokeScale& scale, const Placement& place, StrokeJoinCache& joinCache,
+                std::vector<GlyphLine>& placed) {
   const auto add = [&placed](int x1, int y1, int x2, int y2) { placed.push_back({x1, y1, x2, y2}); };
-  forEachStroke(font, glyph, origin, 0, scale, local,
+  forEachStroke(font, glyph, origin, start, scale, place,
                 [&add](int x1, int y1, int x2, int y2, int) { add(x1, y1, x2, y2); });
   if (font.keepsGaps) return;
   const std::vector<StrokeJoin>& joins = joinCache.of(&glyph, [&](std::vector<StrokeJoin>& found) {
@@ -218,7 +218,7 @@ void placeGlyph(const StrokeFont& font, const fontdata::HersheyGlyph& glyph, int
     findJoins(strokes, kJoinReach * font.grid, found);
   });
   const auto placeUnit = [&](int hx, int hy, int& px, int& py) {
-    placePoint(font, glyph, hx, hy, origin, 0, scale, local, px, py);
+    placePoint(font, glyph, hx, hy, origin, start, scale, place, px, py);
   };
   placeJoins(joins, placeUnit, add);
 }
@@ -270,12 +270,24 @@ void BgiDevice::drawStrokedText(const StrokeFont& font, int x, int y, std::strin
     if (vertical ? place.y(alongLow, 0) < clip.top : place.x(alongLow, 0) > clip.right) break;
     if (vertical ? place.y(alongHigh, 0) > clip.bottom : place.x(alongHigh, 0) < clip.left) continue;
     const int origin = glyphCell(font, *glyph, c).origin;
+    if (forms_ == Forms::kPlain) {
+      // The plain form of what follows: the glyph's lines placed where it stands and walked at
+      // every draw. Each line's pixels lie in the box of its ends.
+      std::vector<GlyphLine> lines;
+      placeGlyph(font, *glyph, origin, start, scale, place, strokeJoins_, lines);
+      for (const GlyphLine& l : lines) {
+        rasterLine(l.x1, l.y1, l.x2, l.y2, plot);
+        changed_.add(absX(std::min(l.x1, l.x2)), absY(std::min(l.y1, l.y2)), absX(std::max(l.x1, l.x2)),
+                     absY(std::max(l.y1, l.y2)), clipRect());
+      }
+      continue;
+    }
     // Every point moves with the cell's start alone (Bresenham's lines too), so a glyph's pixels
     // are found once at each size and direction.
     const PlacedGlyphCache::Key key{&font, glyph, std::clamp<int>(state_.text.charsize, 0, 10), vertical};
     const PlacedGlyph& placed = placedGlyphs_.of(key, [&](PlacedGlyph& pixels) {
       std::vector<GlyphLine> lines;
-      placeGlyph(font, *glyph, origin, scale, vertical, strokeJoins_, lines);
+      placeGlyph(font, *glyph, origin, 0, scale, Placement{vertical, 0, 0}, strokeJoins_, lines);
       pixels.pixels.reserve(lines.size() * 4);
       for (const GlyphLine& l : lines) {
         rasterLine(l.x1, l.y1, l.x2, l.y2, [&pixels](int px, int py) {
