@@ -33,7 +33,7 @@ struct RenderOptions {
   // Offered a frame after every command, and able to end the drawing early; none: only the end counts.
   FrameSink* frames = nullptr;
   // Only the first N bytes of the script's text (after the DOS text rules) are drawn: playback.
-  std::optional<uint64_t> byteBudget;
+  std::optional<uint64_t> byteBudget{};
 };
 
 // Lives for a whole run, as the program keeps its screen: files are drawn one after another, each
