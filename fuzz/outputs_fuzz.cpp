@@ -107,8 +107,11 @@ int64_t recordGif(scenova::Renderer& renderer, std::span<const uint8_t> script, 
   scenova::DosTextFilter text(bytes);
   scenova::ModemClock clock;
   std::ostringstream errors;
+  // Kept from input to input, as --gif keeps it from file to file: screen-sized blocks made for
+  // every input were a quarter of this target's time.
+  static scenova::GifMemory memory;
   scenova::GifOutput gif(fuzzing::scratchFolder().string(), options.gifSize, options.baud, clock,
-                         scenova::rgbOf(renderer.startPalette()), errors);
+                         scenova::rgbOf(renderer.startPalette()), errors, &memory);
   gif.fileStarted(kScriptName, kScriptName);
   renderer.renderText(text, &gif, &clock);
   gif.scriptDrawn(renderer.frame(), kScriptName);

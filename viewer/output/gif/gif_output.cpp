@@ -16,14 +16,15 @@ std::string gifNameFor(std::string_view foundName) {
 }
 
 GifOutput::GifOutput(std::string directory, PictureSize size, int baud, const ModemClock& clock,
-                     const std::array<uint32_t, 16>& startRgb, std::ostream& errors)
+                     const std::array<uint32_t, 16>& startRgb, std::ostream& errors, GifMemory* memory)
     : directory_(std::move(directory)),
       size_(size),
       baud_(baud),
       clock_(clock),
       slotOfBytes_(baud),
       startRgb_(startRgb),
-      errors_(errors) {
+      errors_(errors),
+      memory_(memory != nullptr ? *memory : own_) {
   if (!directory_.empty() && directory_.back() != '/') directory_ += '/';
 }
 
@@ -40,7 +41,8 @@ void GifOutput::fileStarted(std::string_view foundName, const std::string& path)
   const FrameView start{std::span<const uint8_t, kFrameWidth * kFrameHeight>(kCleared.data(), kCleared.size()),
                         startRgb_};
   path_ = directory_ + gifNameFor(foundName);
-  recorder_ = std::make_unique<GifRecorder>(size_, lastSlotOf(path));
+  recorder_.reset();  // before its memory serves the next one
+  recorder_ = std::make_unique<GifRecorder>(memory_, size_, lastSlotOf(path));
   std::string error;
   if (!recorder_->start(path_, start, &error)) {
     errors_ << "scenova: cannot write " << terminalSafe(path_) << ": " << error << '\n';

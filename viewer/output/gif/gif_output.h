@@ -17,9 +17,10 @@ namespace scenova {
 class GifOutput final : public FrameSink {
  public:
   // startRgb: the palette every file starts with (its first frame is the cleared screen in it).
-  // Failures are reported on errors, one line each; the run goes on (see anyFailed).
+  // Failures are reported on errors, one line each; the run goes on (see anyFailed). The files
+  // are recorded in `memory` when given (it must outlive the output), else in the output's own.
   GifOutput(std::string directory, PictureSize size, int baud, const ModemClock& clock,
-            const std::array<uint32_t, 16>& startRgb, std::ostream& errors);
+            const std::array<uint32_t, 16>& startRgb, std::ostream& errors, GifMemory* memory = nullptr);
 
   void fileStarted(std::string_view foundName, const std::string& path) override;
   bool wantsCommandFrame() override { return recorder_ != nullptr; }
@@ -41,6 +42,8 @@ class GifOutput final : public FrameSink {
   SlotOfBytes slotOfBytes_;
   std::array<uint32_t, 16> startRgb_;
   std::ostream& errors_;
+  GifMemory own_;                          // unused when memory is lent
+  GifMemory& memory_;                      // kept from file to file
   std::unique_ptr<GifRecorder> recorder_;  // while a file is drawn
   std::string path_;
   bool failed_ = false;
