@@ -105,8 +105,11 @@ int64_t recordGif(scenova::Renderer& renderer, std::span<const uint8_t> script, 
   scenova::MemorySource bytes(script.data(), script.size());
   scenova::DosTextFilter text(bytes);
   std::ostringstream errors;
+  // Kept from input to input, as --gif keeps it from file to file: screen-sized blocks made for
+  // every input were a quarter of this target's time.
+  static scenova::GifMemory memory;
   scenova::GifOutput gif(fuzzing::scratchFolder().string(), options.gifSize, options.baud,
-                         scenova::rgbOf(renderer.startPalette()), errors);
+                         scenova::rgbOf(renderer.startPalette()), errors, &memory);
   const std::string path = kScriptName;
   gif.fileStarted({kScriptName, path, ""});
   renderer.renderText(text, &gif);

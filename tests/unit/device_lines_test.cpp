@@ -9,6 +9,7 @@
 
 #include "tests/unit/device_test_support.h"
 #include "viewer/graphics/bgi_device.h"
+#include "viewer/graphics/xor_marks.h"
 
 namespace {
 
@@ -219,6 +220,23 @@ TEST_F(DeviceLines, XorFigureChangesEachPixelOnce) {
   device.drawpoly(5, bow);
   EXPECT_EQ(device.getpixel(15, 15), 15);
   EXPECT_EQ(device.getpixel(10, 10), 15);
+}
+
+// The device's marks of one XOR call: a pixel is new once, and every one is new again after the
+// call's end, wherever on the screen the marks were.
+TEST(XorMarks, EachPixelIsNewOnceInACallAndAgainAfterIt) {
+  const std::vector<std::vector<std::pair<int, int>>> calls = {
+      {{0, 0}, {639, 349}, {63, 0}, {64, 0}, {0, 349}, {639, 0}},
+      {{320, 175}, {321, 175}, {320, 176}},
+      {{0, 0}, {639, 349}, {64, 100}},
+  };
+  bgi::XorMarks marks;
+  for (int round = 0; round < 2; ++round)
+    for (const auto& pixels : calls) {
+      for (auto [x, y] : pixels) EXPECT_TRUE(marks.mark(bgi::Framebuffer::offset(x, y))) << x << "," << y;
+      for (auto [x, y] : pixels) EXPECT_FALSE(marks.mark(bgi::Framebuffer::offset(x, y))) << x << "," << y;
+      marks.clear();
+    }
 }
 
 TEST_F(DeviceLines, RectangleCornersInEitherOrder) {

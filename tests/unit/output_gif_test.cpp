@@ -3,6 +3,9 @@
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "tests/unit/viewer_temp_dir.h"
@@ -208,6 +211,50 @@ TEST(GifRecorder, AfterTheFirstScreenOnlyTheRectangleEachFrameSaysChangedIsRead)
   ASSERT_EQ(a.frames.size(), 3u);
   EXPECT_EQ(a.frames[2].area, (PixelRect{40, 40, 49, 49}));
   EXPECT_EQ(a.frames[2].canvas, rgbOf(s, size));
+}
+
+std::string bytesOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A drawing of a few frames, one with a palette of its own, recorded to path.
+void recordScribbles(scenova::GifRecorder& gif, const std::string& path, uint8_t colour) {
+  Screen s;
+  ASSERT_TRUE(gif.start(path, s.view(), nullptr));
+  s.fill({5, 6, 300, 200}, colour);
+  gif.screenAt(s.view(), 1);
+  s.rgb[colour] = 0x123456;
+  gif.screenAt(s.view(), 2);
+  s.fill({600, 300, 639, 349}, 2);
+  ASSERT_TRUE(gif.finish(s.view(), 4, nullptr));
+}
+
+// The memory an output keeps from file to file (of any size, or dropped half-way) changes no byte
+// of the next file.
+TEST(GifRecorder, AMemoryKeptFromFileToFileMakesTheBytesOfAFreshRecorder) {
+  TempDir dir;
+  scenova::GifMemory memory;
+  {
+    scenova::GifRecorder dropped(memory, scenova::exportSize(3, true));
+    Screen s;
+    s.fill({0, 0, 639, 349}, 7);
+    ASSERT_TRUE(dropped.start(dir.file("dropped.gif"), s.view(), nullptr));
+    s.fill({0, 0, 639, 349}, 9);
+    dropped.screenAt(s.view(), 1);
+    dropped.screenAt(s.view(), 2);
+  }
+  const PictureSize sizes[] = {scenova::exportSize(2, true), {640, 350}, scenova::exportSize(1, true)};
+  for (int i = 0; i < 3; ++i) {
+    const auto colour = static_cast<uint8_t>(3 + i);
+    scenova::GifRecorder kept(memory, sizes[i]);
+    recordScribbles(kept, dir.file("kept.gif"), colour);
+    scenova::GifRecorder fresh(sizes[i]);
+    recordScribbles(fresh, dir.file("fresh.gif"), colour);
+    const std::string made = bytesOf(dir.file("kept.gif"));
+    EXPECT_FALSE(made.empty());
+    EXPECT_EQ(made, bytesOf(dir.file("fresh.gif"))) << i;
+  }
 }
 
 // One pixel more in every slot up to `last`, in a recorder bound to `maxFrames`; the slots at

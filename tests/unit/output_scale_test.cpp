@@ -73,6 +73,36 @@ TEST(ScaledPicture, PartsAreCutFromTheWholePicture) {
   EXPECT_TRUE(scenova::scalePart(view(screen), size, PixelRect{}).pixels.empty());
 }
 
+// One picture scaled into again and again, larger sizes first: each time exactly the part, at the
+// screen's own width (rows copied whole), with rows repeated (scale, aspect) and with rows skipped.
+TEST(ScaledPicture, APictureScaledIntoAgainHoldsOnlyTheNewPart) {
+  const auto screen = marked();
+  const struct {
+    PictureSize size;
+    PixelRect area;
+  } cases[] = {{scenova::exportSize(3, true), {0, 0, 1919, 1439}},
+               {{640, 350}, {5, 7, 600, 340}},
+               {scenova::exportSize(1, true), {1, 2, 639, 479}},
+               {scenova::exportSize(2, false), {100, 3, 131, 9}},
+               {{333, 250}, {10, 20, 99, 30}},
+               {{640, 350}, {}},
+               {{640, 350}, {639, 349, 639, 349}}};
+  scenova::IndexPicture part;
+  for (const auto& c : cases) {
+    scenova::scalePartInto(view(screen), c.size, c.area, &part);
+    ASSERT_EQ(part.width, c.area.empty() ? 0 : c.area.width());
+    ASSERT_EQ(part.height, c.area.empty() ? 0 : c.area.height());
+    ASSERT_EQ(part.pixels.size(), static_cast<size_t>(part.width) * part.height);
+    for (int y = 0; y < part.height; ++y) {
+      const int row = scenova::sourceOf(c.area.top + y, c.size.height, kFrameHeight);
+      for (int x = 0; x < part.width; ++x)
+        ASSERT_EQ(part.pixels[y * part.width + x],
+                  screen[row * kFrameWidth + scenova::sourceOf(c.area.left + x, c.size.width, kFrameWidth)])
+            << c.size.width << "x" << c.size.height << " at " << x << "," << y;
+    }
+  }
+}
+
 TEST(ScaledPicture, OutputRectOfAScreenRectCoversExactlyTheOutputPixelsShowingIt) {
   const struct {
     PictureSize size;

@@ -13,6 +13,7 @@
 #include "viewer/graphics/last_image.h"
 #include "viewer/graphics/placed_glyphs.h"
 #include "viewer/graphics/stroke_joins.h"
+#include "viewer/graphics/xor_marks.h"
 
 namespace bgi {
 
@@ -137,6 +138,7 @@ class BgiDevice final : public GraphicsDevice {
   StrokeJoinCache strokeJoins_;
   PlacedGlyphCache placedGlyphs_;
   LastImage lastImage_;
+  XorMarks xorMarks_;  // free between calls
 };
 
 }  // namespace bgi

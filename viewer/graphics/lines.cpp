@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <vector>
 
 #include "viewer/graphics/bgi_device.h"
 #include "viewer/graphics/line_walk.h"
@@ -32,11 +31,11 @@ void addSegment(ChangedArea& changed, int x1, int y1, int x2, int y2, int across
               std::max(y1, y2) + across);
 }
 
-// One thin segment, endpoints absolute. In XOR mode with `touched` (a bit per screen pixel), a
-// pixel already changed by this call is left alone. Copy mode with the solid style, the common
+// One thin segment, endpoints absolute. In XOR mode with `touched`, a pixel already changed by
+// this call is left alone. Copy mode with the solid style, the common
 // case, tests no pattern bit.
 void thinSegment(Framebuffer& screen, ChangedArea& changed, const ClipRect& clip, const PenStyle& pen,
-                 std::vector<bool>* touched, int x1, int y1, int x2, int y2) {
+                 XorMarks* touched, int x1, int y1, int x2, int y2) {
   if (!clipSegment(x1, y1, x2, y2, clip)) return;
   addSegment(changed, x1, y1, x2, y2);
   const uint8_t color = pen.color;
@@ -46,10 +45,7 @@ void thinSegment(Framebuffer& screen, ChangedArea& changed, const ClipRect& clip
     uint8_t* const origin = screen.pixels.data();
     walkLine(screen, x1, y1, x2, y2, [&](uint8_t* p, int step) {
       if (!lit(step)) return;
-      const auto index = static_cast<std::size_t>(p - origin);
-      if ((*touched)[index]) return;
-      (*touched)[index] = true;
-      *p ^= color;
+      if (touched->mark(static_cast<std::size_t>(p - origin))) *p ^= color;
     });
   } else if (pen.xorMode) {
     walkLine(screen, x1, y1, x2, y2, [&](uint8_t* p, int step) {
@@ -69,21 +65,25 @@ void thinSegment(Framebuffer& screen, ChangedArea& changed, const ClipRect& clip
 // same figure drawn again restores the screen.
 class LinePen {
  public:
-  LinePen(Framebuffer& screen, ChangedArea& changed, const DeviceState& state, const ClipRect& clip,
+  // marks: the device's, clean, and cleaned again when the pen is done.
+  LinePen(Framebuffer& screen, ChangedArea& changed, XorMarks& marks, const DeviceState& state, const ClipRect& clip,
           bool severalSegments)
       : screen_(screen),
         changed_(changed),
         clip_(clip),
         pen_(penStyle(state)),
-        thick_(state.line.thickness == THICK_WIDTH) {
-    if (pen_.xorMode && (severalSegments || thick_)) touched_.assign(kScreenWidth * kScreenHeight, false);
+        thick_(state.line.thickness == THICK_WIDTH),
+        touched_(pen_.xorMode && (severalSegments || thick_) ? &marks : nullptr) {}
+  ~LinePen() {
+    if (touched_ != nullptr) touched_->clear();
   }
+  LinePen(const LinePen&) = delete;
+  LinePen& operator=(const LinePen&) = delete;
 
   // Endpoints in absolute screen coordinates.
   void segment(int x1, int y1, int x2, int y2) {
-    std::vector<bool>* touched = touched_.empty() ? nullptr : &touched_;
     if (!thick_) {
-      thinSegment(screen_, changed_, clip_, pen_, touched, x1, y1, x2, y2);
+      thinSegment(screen_, changed_, clip_, pen_, touched_, x1, y1, x2, y2);
       return;
     }
     // Three parallel lines, one pixel apart across the major axis, sharing the pattern's phase.
@@ -101,7 +101,7 @@ class LinePen {
     }
     for (int d = -1; d <= 1; ++d) {
       const int ox = xMajor ? 0 : d, oy = xMajor ? d : 0;
-      thinSegment(screen_, changed_, clip_, pen_, touched, x1 + ox, y1 + oy, x2 + ox, y2 + oy);
+      thinSegment(screen_, changed_, clip_, pen_, touched_, x1 + ox, y1 + oy, x2 + ox, y2 + oy);
     }
   }
 
@@ -120,7 +120,7 @@ class LinePen {
   ClipRect clip_;
   PenStyle pen_;
   bool thick_;
-  std::vector<bool> touched_;  // XOR only: pixels already changed by this call
+  XorMarks* touched_;  // XOR only: pixels already changed by this call
 };
 
 }  // namespace
@@ -140,7 +140,7 @@ void BgiDevice::line(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
     }
     return;
   }
-  LinePen pen(screen_, changed_, state_, clipRect(), false);
+  LinePen pen(screen_, changed_, xorMarks_, state_, clipRect(), false);
   pen.segment(absX(x1), absY(y1), absX(x2), absY(y2));
 }
 
@@ -157,7 +157,7 @@ void BgiDevice::rectangle(int16_t left, int16_t top, int16_t right, int16_t bott
 
 void BgiDevice::drawpoly(int16_t numpoints, const int16_t* polypoints) {
   if (numpoints < 2 || polypoints == nullptr) return;
-  LinePen pen(screen_, changed_, state_, clipRect(), numpoints > 2);
+  LinePen pen(screen_, changed_, xorMarks_, state_, clipRect(), numpoints > 2);
   for (int i = 1; i < numpoints; ++i) {
     pen.segment(absX(polypoints[2 * i - 2]), absY(polypoints[2 * i - 1]), absX(polypoints[2 * i]),
                 absY(polypoints[2 * i + 1]));

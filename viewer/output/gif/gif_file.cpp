@@ -66,7 +66,7 @@ bool GifFile::open(const std::string& path, PictureSize size, const Rgb16& globa
   return true;
 }
 
-bool GifFile::frame(const PixelRect& area, IndexPicture part, const Rgb16& rgb, int delayCs, std::string* error) {
+bool GifFile::frame(const PixelRect& area, IndexPicture& part, const Rgb16& rgb, int delayCs, std::string* error) {
   GraphicsControlBlock control{};
   control.DisposalMode = DISPOSE_DO_NOT;  // each frame draws over the ones before
   control.DelayTime = std::clamp(delayCs, 0, kMaxDelayCs);

@@ -27,7 +27,7 @@ class GifFile {
   bool open(const std::string& path, PictureSize size, const Rgb16& globalRgb, std::string* error);
   // One frame: part drawn at area (output pixels), shown for delayCs hundredths of a second. A
   // palette other than the global one goes with the frame. (The library masks part in place.)
-  bool frame(const PixelRect& area, IndexPicture part, const Rgb16& rgb, int delayCs, std::string* error);
+  bool frame(const PixelRect& area, IndexPicture& part, const Rgb16& rgb, int delayCs, std::string* error);
   // Ends the file and gives it its name; false when the last writes failed. A file not closed
   // this way is dropped.
   bool close(std::string* error);

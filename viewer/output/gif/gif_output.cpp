@@ -16,13 +16,14 @@ std::string gifNameFor(std::string_view foundName) {
 }
 
 GifOutput::GifOutput(std::string directory, PictureSize size, int baud, const std::array<uint32_t, 16>& startRgb,
-                     std::ostream& errors)
+                     std::ostream& errors, GifMemory* memory)
     : directory_(std::move(directory)),
       size_(size),
       baud_(baud),
       slotOfBytes_(baud),
       startRgb_(startRgb),
-      errors_(errors) {
+      errors_(errors),
+      memory_(memory != nullptr ? *memory : own_) {
   if (!directory_.empty() && directory_.back() != '/') directory_ += '/';
 }
 
@@ -39,7 +40,8 @@ void GifOutput::fileStarted(const StartedFile& file) {
   const FrameView start{std::span<const uint8_t, kFrameWidth * kFrameHeight>(kCleared.data(), kCleared.size()),
                         startRgb_};
   path_ = directory_ + gifNameFor(file.foundName);
-  recorder_ = std::make_unique<GifRecorder>(size_, lastSlotOf(file.path));
+  recorder_.reset();  // before its memory serves the next one
+  recorder_ = std::make_unique<GifRecorder>(memory_, size_, lastSlotOf(file.path));
   std::string error;
   if (!recorder_->start(path_, start, &error)) {
     errors_ << "scenova: cannot write " << terminalSafe(path_) << ": " << error << '\n';

@@ -17,9 +17,10 @@ class GifOutput final : public FrameSink {
  public:
   // startRgb: the palette every file starts with (its first frame is the cleared screen in it).
   // Each frame is timed by the bytes arrived that it carries, at `baud`. Failures are reported on
-  // errors, one line each; the run goes on (see anyFailed).
+  // errors, one line each; the run goes on (see anyFailed). The files are recorded in `memory` when
+  // given (it must outlive the output), else in the output's own.
   GifOutput(std::string directory, PictureSize size, int baud, const std::array<uint32_t, 16>& startRgb,
-            std::ostream& errors);
+            std::ostream& errors, GifMemory* memory = nullptr);
 
   void fileStarted(const StartedFile& file) override;
   bool wantsCommandFrame() override { return recorder_ != nullptr; }
@@ -39,6 +40,8 @@ class GifOutput final : public FrameSink {
   SlotOfBytes slotOfBytes_;
   std::array<uint32_t, 16> startRgb_;
   std::ostream& errors_;
+  GifMemory own_;                          // unused when memory is lent
+  GifMemory& memory_;                      // kept from file to file
   std::unique_ptr<GifRecorder> recorder_;  // while a file is drawn
   std::string path_;
   bool failed_ = false;

@@ -57,20 +57,22 @@ void GifRecorder::take(const FrameView& screen) {
                    : kWhole;
   latestKnown_ = true;
   if (part.empty()) return;  // then neither pixels nor palette changed
-  latest_.rgb = screen.rgb;
-  copyPart(screen.pixels, latest_.pixels, part);
+  latestRgb_ = screen.rgb;
+  copyPart(screen.pixels, memory_.latest, part);
   unsettled_ = unite(unsettled_, part);
 }
 
 bool GifRecorder::start(const std::string& path, const FrameView& screen, std::string* error) {
   if (!file_.open(path, size_, screen.rgb, error)) return false;
-  shown_ = {std::vector<uint8_t>(screen.pixels.begin(), screen.pixels.end()), screen.rgb};
-  latest_ = shown_;
+  memory_.shown.assign(screen.pixels.begin(), screen.pixels.end());
+  memory_.latest.assign(screen.pixels.begin(), screen.pixels.end());
+  shownRgb_ = latestRgb_ = screen.rgb;
   unsettled_ = {};
   latestKnown_ = false;
   latestSlot_ = 0;
   const PixelRect whole{0, 0, size_.width - 1, size_.height - 1};
-  pending_ = {whole, scalePicture(screen.pixels, size_), screen.rgb, 0};
+  scalePartInto(screen.pixels, size_, whole, &memory_.part);
+  pending_ = {whole, screen.rgb, 0};
   frames_ = 1;
   return true;
 }
@@ -82,31 +84,32 @@ void GifRecorder::nextScreen(const FrameView& screen, int64_t slot) {
 }
 
 void GifRecorder::commit(int64_t slot, bool last) {
-  const bool samePalette = shown_.rgb == latest_.rgb;
+  const bool samePalette = shownRgb_ == latestRgb_;
   if (samePalette && unsettled_.empty()) return;        // most slots: nothing drawn
   slot = std::max(slot, pending_.slot + 1);             // every frame gets a slot of its own
   if (!last && !budget_.allows(slot, frames_)) return;  // left for the next frame made, unlooked at
   // Under another palette an unchanged index may show another colour: the whole screen is looked at.
   const PixelRect changed =
-      changedRect(shown_.pixels, shown_.rgb, latest_.pixels, latest_.rgb, samePalette ? unsettled_ : kWhole);
+      changedRect(memory_.shown, shownRgb_, memory_.latest, latestRgb_, samePalette ? unsettled_ : kWhole);
   if (changed.empty()) {
     if (samePalette) unsettled_ = {};  // drawn over with the same indices
     return;
   }
   writePending((slot - pending_.slot) * kSlotCs);
   const PixelRect area = outputRectOf(changed, size_);
-  const std::span<const uint8_t, kFrameWidth * kFrameHeight> pixels(latest_.pixels.data(), kFrameWidth * kFrameHeight);
-  pending_ = {area, scalePart(pixels, size_, area), latest_.rgb, slot};
+  const std::span<const uint8_t, kFrameWidth * kFrameHeight> pixels(memory_.latest.data(), kFrameWidth * kFrameHeight);
+  scalePartInto(pixels, size_, area, &memory_.part);
+  pending_ = {area, latestRgb_, slot};
   ++frames_;
-  copyPart(latest_.pixels, shown_.pixels, unsettled_);
-  shown_.rgb = latest_.rgb;
+  copyPart(memory_.latest, memory_.shown, unsettled_);
+  shownRgb_ = latestRgb_;
   unsettled_ = {};
 }
 
 void GifRecorder::writePending(int64_t delayCs) {
   if (failed_) return;
-  if (!file_.frame(pending_.area, std::move(pending_.part), pending_.rgb,
-                   static_cast<int>(std::min<int64_t>(delayCs, 65535)), &error_))
+  if (!file_.frame(pending_.area, memory_.part, pending_.rgb, static_cast<int>(std::min<int64_t>(delayCs, 65535)),
+                   &error_))
     failed_ = true;
 }
 

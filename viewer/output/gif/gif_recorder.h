@@ -18,11 +18,25 @@ namespace scenova {
 inline constexpr int kSlotCs = 4;         // 1/25 s in the GIF's hundredths
 inline constexpr int kFinalHoldCs = 300;  // the finished picture stays 3 s
 
+// The screens and the scaled frame a recorder works in. Screen-sized blocks made for every file
+// were most of the work of a short file: an output that records file after file keeps one of these
+// and lends it to each file's recorder.
+struct GifMemory {
+  std::vector<uint8_t> shown;   // what the animation shows so far
+  std::vector<uint8_t> latest;  // the screen as last handed over
+  IndexPicture part;            // the frame waiting for its delay
+};
+
 class GifRecorder {
  public:
   // lastSlot: the slot the drawing should end in, judged by the file's size (0 when not known).
   explicit GifRecorder(PictureSize size, int64_t lastSlot = 0, int maxFrames = kMaxGifFrames)
-      : size_(size), budget_(lastSlot, maxFrames) {}
+      : size_(size), budget_(lastSlot, maxFrames), memory_(own_) {}
+  // The same working in `memory`, which must outlive the recorder and serve no other meanwhile.
+  GifRecorder(GifMemory& memory, PictureSize size, int64_t lastSlot = 0, int maxFrames = kMaxGifFrames)
+      : size_(size), budget_(lastSlot, maxFrames), memory_(memory) {}
+  GifRecorder(const GifRecorder&) = delete;
+  GifRecorder& operator=(const GifRecorder&) = delete;
 
   // Creates path with the start screen as its first frame (slot 0). The file gets its name only
   // when finish succeeds; until then, and for good when it fails or the recorder is dropped, the
@@ -38,29 +52,26 @@ class GifRecorder {
   bool finish(const FrameView& screen, int64_t slot, std::string* error);
 
  private:
-  struct Screen {
-    std::vector<uint8_t> pixels;
-    Rgb16 rgb{};
-  };
-  struct Pending {
+  struct Pending {  // its pixels are memory_.part
     PixelRect area;
-    IndexPicture part;
     Rgb16 rgb{};
     int64_t slot = 0;
   };
 
   void nextScreen(const FrameView& screen, int64_t slot);
-  void take(const FrameView& screen);    // into latest_
-  void commit(int64_t slot, bool last);  // latest_ as the picture of slot, when it differs from shown_
+  void take(const FrameView& screen);    // into memory_.latest
+  void commit(int64_t slot, bool last);  // the latest screen as the picture of slot, when it differs from the shown
   void writePending(int64_t delayCs);
 
   PictureSize size_;
   FrameBudget budget_;
   GifFile file_;
-  Screen shown_;              // what the animation shows so far
-  Screen latest_;             // the screen as last handed over
-  PixelRect unsettled_;       // where the two may hold different indices
-  bool latestKnown_ = false;  // whether latest_ is the screen handed over before
+  GifMemory own_;      // unused when memory is lent
+  GifMemory& memory_;  // the shown and the latest screens, the pending frame's pixels
+  Rgb16 shownRgb_{};
+  Rgb16 latestRgb_{};
+  PixelRect unsettled_;       // where the shown and the latest screens may hold different indices
+  bool latestKnown_ = false;  // whether memory_.latest is the screen handed over before
   int64_t latestSlot_ = 0;
   Pending pending_;
   int frames_ = 0;  // made so far, the pending one included

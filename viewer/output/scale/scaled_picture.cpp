@@ -2,6 +2,7 @@
 #include "viewer/output/scale/scaled_picture.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace scenova {
 
@@ -31,19 +32,42 @@ PixelRect outputRectOf(const PixelRect& screenRect, PictureSize size) {
 IndexPicture scalePart(std::span<const uint8_t, kFrameWidth * kFrameHeight> screen, PictureSize size,
                        const PixelRect& area) {
   IndexPicture part;
-  if (area.empty()) return part;
-  part.width = area.width();
-  part.height = area.height();
-  part.pixels.resize(static_cast<size_t>(part.width) * static_cast<size_t>(part.height));
-  std::vector<int> columns(static_cast<size_t>(part.width));
-  for (int x = 0; x < part.width; ++x)
-    columns[static_cast<size_t>(x)] = sourceOf(area.left + x, size.width, kFrameWidth);
-  uint8_t* out = part.pixels.data();
-  for (int y = 0; y < part.height; ++y) {
-    const uint8_t* row = screen.data() + sourceOf(area.top + y, size.height, kFrameHeight) * kFrameWidth;
-    for (const int column : columns) *out++ = row[column];
-  }
+  scalePartInto(screen, size, area, &part);
   return part;
+}
+
+// An output row that shows the same screen row as the one above it is a copy of that row; at the
+// screen's own width a row is a copy of the screen's.
+void scalePartInto(std::span<const uint8_t, kFrameWidth * kFrameHeight> screen, PictureSize size, const PixelRect& area,
+                   IndexPicture* part) {
+  if (area.empty()) {
+    part->width = part->height = 0;
+    part->pixels.clear();
+    return;
+  }
+  part->width = area.width();
+  part->height = area.height();
+  const auto width = static_cast<size_t>(part->width);
+  part->pixels.resize(width * static_cast<size_t>(part->height));
+  std::vector<int> columns;
+  if (size.width != kFrameWidth) {
+    columns.resize(width);
+    for (size_t x = 0; x < width; ++x) columns[x] = sourceOf(area.left + static_cast<int>(x), size.width, kFrameWidth);
+  }
+  uint8_t* out = part->pixels.data();
+  int shown = -1;  // the screen row the output row above shows
+  for (int y = 0; y < part->height; ++y, out += width) {
+    const int source = sourceOf(area.top + y, size.height, kFrameHeight);
+    const uint8_t* row = screen.data() + static_cast<size_t>(source) * kFrameWidth;
+    if (source == shown) {
+      std::memcpy(out, out - width, width);
+    } else if (columns.empty()) {
+      std::memcpy(out, row + area.left, width);
+    } else {
+      for (size_t x = 0; x < width; ++x) out[x] = row[columns[x]];
+    }
+    shown = source;
+  }
 }
 
 IndexPicture scalePicture(std::span<const uint8_t, kFrameWidth * kFrameHeight> screen, PictureSize size) {

@@ -48,6 +48,9 @@ PixelRect outputRectOf(const PixelRect& screenRect, PictureSize size);
 // The part `area` of the screen drawn at `size` (area in output pixels, within the picture).
 IndexPicture scalePart(std::span<const uint8_t, kFrameWidth * kFrameHeight> screen, PictureSize size,
                        const PixelRect& area);
+// The same into *part, whose memory is reused: a caller that scales picture after picture keeps one.
+void scalePartInto(std::span<const uint8_t, kFrameWidth * kFrameHeight> screen, PictureSize size, const PixelRect& area,
+                   IndexPicture* part);
 
 // The whole screen at `size`.
 IndexPicture scalePicture(std::span<const uint8_t, kFrameWidth * kFrameHeight> screen, PictureSize size);
