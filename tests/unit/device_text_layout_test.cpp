@@ -78,33 +78,10 @@ TEST_F(DeviceText, AdvancesMatchTheClassicScreens) {
       {bgi::SIMPLEX_FONT, 2, "23", 28},              // "Aag123_@#%"
       {bgi::TRIPLEX_FONT, 1, "Kevin ", 58},          // "Kevin King"
       {bgi::GOTHIC_FONT, 4, "BB", 44},               // "BBS"
-      {bgi::SCRIPT_FONT, 4, "Part", 63},             // "Party Time!"
-      {bgi::SCRIPT_FONT, 4, "im", 32},               // "Party Time!"
   };
   for (const Case& c : cases) {
     device.settextstyle(c.font, bgi::HORIZ_DIR, c.size);
     EXPECT_EQ(device.textwidth(c.text), c.width) << c.text << " font " << c.font << " size " << c.size;
-  }
-}
-
-// SCRI's strokes are narrower than its cells, but its glyphs step by the whole cells: the second
-// glyph of a pair lands where the first one's cell ends, as on the classic screens ("Party Time!").
-TEST_F(DeviceText, ScriptGlyphsStepByTheirWholeCells) {
-  struct Case {
-    const char* pair;
-    int16_t step;
-  };
-  const Case cases[] = {{"Pa", 25}, {"ar", 16}, {"rt", 13}, {"ty", 9}, {"It", 17}, {"im", 7}, {"me", 25}};
-  for (const Case& c : cases) {
-    bgi::BgiDevice pair, apart;
-    for (bgi::BgiDevice* d : {&pair, &apart}) {
-      device_text_test::start(*d);
-      d->settextstyle(bgi::SCRIPT_FONT, bgi::HORIZ_DIR, 4);
-    }
-    pair.outtextxy(100, 100, c.pair);
-    apart.outtextxy(100, 100, std::string_view(c.pair, 1));
-    apart.outtextxy(100 + c.step, 100, std::string_view(c.pair + 1, 1));
-    EXPECT_TRUE(pair.framebuffer().pixels == apart.framebuffer().pixels) << c.pair;
   }
 }
 

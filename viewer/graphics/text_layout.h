@@ -73,8 +73,7 @@ inline int glyphAdvance(const StrokeFont& font, unsigned char c, const StrokeSca
   const fontdata::HersheyGlyph* glyph = glyphOf(font, c);
   if (glyph == nullptr) return 0;
   if (const GlyphFit* fit = glyphFit(font, c)) return scale.size.apply(fit->advance);
-  const Scale& cells = font.cellsUnscaled ? scale.size : scale.x;
-  return cells.apply(glyphCell(font, *glyph, c).advance);
+  return scale.x.apply(glyphCell(font, *glyph, c).advance);
 }
 
 inline int bitmapScale(int charsize) { return std::max(charsize, 1); }

@@ -59,14 +59,13 @@ constexpr std::array<GlyphFit, 11> kLcomFits = {{{'.', 8},
 // units high on a baseline 60 units below the top line, drawn without joins. The horizontal scales and spacings
 // match the widths of words on the classic screens: TRIP (its letters), SANS, GOTH, SIMP, TSCR
 // and LCOM set their glyphs closer than the Hershey cells, and LITT gives every glyph nearly the
-// same width. SCRI draws its strokes at 41/42 of the Hershey widths but steps by the whole cells
-// (its "Party" and "Time" at size 4 and "Aag" at sizes 1 and 2).
+// same width.
 const std::array<StrokeFont, kStrokedFontCount> kFonts = {{
     {{"TRIP"}, &kTrip, {20, 21}, {1, 1}, 30, {3, 0, {1, 1}, true, 0}},
     {{"LITT"}, &kLitt, {1, 3}, {6, 21}, 32, {18, 1, {0, 1}, false, 18}, kLittFits, 14, -1},
     {{"SANS"}, &kSans, {22, 21}, {1, 1}, 32, {5, 0, {1, 1}, false, 15}, kSansFits},
     {{"GOTH"}, &kGoth, {15, 14}, {1, 1}, 32, {1, 0, {1, 1}, true, 0}, kGothFits, 0, 0, true},
-    {{"SCRI"}, &kScri, {41, 42}, {1, 1}, 37, kFaceCells, {}, 0, 0, false, true},
+    {{"SCRI"}, &kScri, {41, 42}, {1, 1}, 37, kFaceCells},
     {{"SIMP"}, &kSimp, {20, 21}, {1, 1}, 35, {4, 0, {1, 1}, false, 0}, kSimpFits},
     {{"TSCR"}, &kTscr, {1, 1}, {1, 1}, 31, {2, 0, {1, 1}, false, 0}},
     {{"LCOM"}, &kLcom, {1, 1}, {1, 1}, 35, {5, 0, {1, 1}, false, 18}, kLcomFits},

@@ -59,9 +59,6 @@ struct StrokeFont {
   // the classic screens fills run through those gaps; the heavy face's strokes are closed
   // outlines, which need no joins.
   bool keepsGaps = false;
-  // Glyphs step by their cells at the font's own width, the character size alone scaling them,
-  // while their strokes take scaleX: SCRI's strokes are narrower than its cells.
-  bool cellsUnscaled = false;
 };
 
 // The multiplier and divisor of each character size (index 1-10) for stroked fonts; size 4 is
