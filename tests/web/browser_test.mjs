@@ -180,6 +180,9 @@ async function bareView(browser, origin, name) {
   const problem = await page.evaluate(async (bytes, stem) => window.scenovaCompare(new Uint8Array(bytes), `/ref/0/${stem}.png`),
     [...shot], stem);
   check(`#src=${name}&extended=0&bare shows the picture at 1:1 in the corner`, problem);
+  // A small file is drawn by the page itself, its credits too: no worker is waited for.
+  const workers = page.workers().length;
+  check(`#src=${name} is drawn without starting the worker`, workers === 0 ? '' : `${workers} worker(s) started`);
   await page.close();
 }
 

@@ -11,13 +11,10 @@ function compileCore() {
   return WebAssembly.compileStreaming(fetch(coreUrl)).catch(whole).catch(() => null);
 }
 
-// A page may start the worker before its modules load (index.html does, in its head), so that the
-// worker starts while the page loads; the first client takes it.
-function takeEarlyWorker() {
-  const worker = globalThis.scenovaEarlyWorker;
-  delete globalThis.scenovaEarlyWorker;
-  return worker instanceof Worker ? worker : null;
-}
+// Files up to this size are drawn at once on the page itself when it has loaded the core's glue
+// (index.html does: scenovaGlue), which spares the first picture the worker's start; playback and
+// larger files go to the worker, which the page can stop.
+const kPageBytes = 1024 * 1024;
 
 export const kWidth = 640;
 export const kHeight = 350;
@@ -28,11 +25,12 @@ export class ScenovaClient {
   #nextId = 1;
   #icons = [];  // sent again to a worker started after a stop
   #core = null;  // the compiled core's promise
+  #page = null;  // the promise of the page's own drawing state (null: none)
 
   #start() {
     if (this.#worker) return this.#worker;
     this.#core ??= compileCore();
-    const worker = (this.#worker = takeEarlyWorker() ?? new Worker(workerUrl));
+    const worker = (this.#worker = new Worker(workerUrl));
     this.#core.then((module) => worker.postMessage({ op: 'core', module }));
     this.#worker.onmessage = (event) => {
       const { id, ok, reply, error } = event.data;
@@ -61,25 +59,50 @@ export class ScenovaClient {
     });
   }
 
-  // Starts the worker and compiles its core before the first picture is asked for.
+  // The page's drawing state, started on first use from the compiled core; null without the glue.
+  #pageDrawing() {
+    const glue = globalThis.scenovaGlue;
+    if (!glue) return null;
+    this.#core ??= compileCore();
+    this.#page ??= Promise.all([glue, this.#core])
+      .then(([, module]) => (module ? globalThis.scenovaDrawing.startDrawing(module) : null))
+      .then((state) => (state && this.#icons.forEach((icon) => this.#iconOnPage(state, icon)), state))
+      .catch(() => null);
+    return this.#page;
+  }
+
+  #iconOnPage(state, icon) {
+    globalThis.scenovaDrawing.operations.icon(state, icon);
+  }
+
+  // Asks the page's own core when the file is small, else the worker.
+  #ask(msg, onPage) {
+    const page = onPage && msg.bytes.byteLength <= kPageBytes ? this.#pageDrawing() : null;
+    if (!page) return this.#post(msg);
+    return page.then((state) => (state ? globalThis.scenovaDrawing.operations[msg.op](state, msg)[0] : this.#post(msg)));
+  }
+
+  // Readies the page's core (or starts the worker and its core) before the first picture is asked for.
   warmUp() {
-    this.#start();
+    if (!this.#pageDrawing()) this.#start();
   }
 
   // The picture of a file's bytes: { rgba: ArrayBuffer, finished, taken, regions, ms }. A budget
   // (bytes) stops the drawing after the command during which that many bytes were read.
   render(bytes, { extended = true, budget = -1, modified = -1 } = {}) {
-    return this.#post({ op: 'render', bytes, extended, budget, modified });
+    return this.#ask({ op: 'render', bytes, extended, budget, modified }, budget < 0);
   }
 
   // The SAUCE title and author ({} without a record).
   sauce(bytes) {
-    return this.#post({ op: 'sauce', bytes });
+    return this.#ask({ op: 'sauce', bytes }, true);
   }
 
   // An icon file that scripts may name.
   addIcon(name, bytes) {
     this.#icons.push({ name, bytes });
+    // The page's core, once started, gets it too (before any later picture: they wait on #page).
+    this.#page = this.#page?.then((state) => (state && this.#iconOnPage(state, { name, bytes }), state));
     return this.#post({ op: 'icon', name, bytes });
   }
 

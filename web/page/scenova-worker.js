@@ -1,15 +1,22 @@
 // The drawing worker: the WebAssembly core, asked for one picture at a time, so that a long file
 // never stops the page (which can end the worker to stop it). Icon files live in its /icons folder.
+// index.html also loads this script itself, to draw small files on the page (scenovaDrawing below).
 'use strict';
+const inWorker = typeof WorkerGlobalScope !== 'undefined';
 // The build puts emscripten's glue in front of this file; unbundled, it loads the glue.
-if (typeof createScenovaCore === 'undefined') importScripts('scenova-core.js');
+if (inWorker && typeof createScenovaCore === 'undefined') importScripts('scenova-core.js');
 
 // The page sends the compiled core first (null: it could not compile it, and the glue loads the file).
 let receiveCore;
-const ready = new Promise((resolve) => (receiveCore = resolve)).then(startCore).then((core) => {
-  core.FS.mkdir('/icons');
-  return { core, web: core._scenova_web_new() };
-});
+const ready = new Promise((resolve) => (receiveCore = resolve)).then(startDrawing);
+
+// A core with its drawing state and icon folder.
+function startDrawing(module) {
+  return startCore(module).then((core) => {
+    core.FS.mkdir('/icons');
+    return { core, web: core._scenova_web_new() };
+  });
+}
 
 function startCore(module) {
   if (!module) return createScenovaCore();
@@ -65,7 +72,10 @@ function icon(state, msg) {
 
 const operations = { render, sauce, icon };
 
-self.onmessage = async (event) => {
+// On the page: what its client needs to draw without the worker.
+if (!inWorker) self.scenovaDrawing = { startDrawing, operations };
+
+if (inWorker) self.onmessage = async (event) => {
   const msg = event.data;
   if (msg.op === 'core') return receiveCore(msg.module);
   try {
