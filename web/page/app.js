@@ -99,11 +99,18 @@ async function openFiles(fileList) {
   return show(0);
 }
 
+// The response index.html asked for in its head, if it was for this address (once only).
+function takeEarlyFile(url) {
+  const early = globalThis.scenovaEarlySrc === url ? globalThis.scenovaEarlyFile : null;
+  delete globalThis.scenovaEarlyFile;
+  return early;
+}
+
 async function openUrl(url) {
   const name = decodeURIComponent(new URL(url, location.href).pathname.split('/').pop() || url);
   let response;
   try {
-    response = await fetch(url);
+    response = await takeEarlyFile(url) ?? fetch(url);
   } catch (error) {
     say(`${name} could not be loaded: ${error.message}`, true);
     return null;
