@@ -29,12 +29,15 @@ if(SCENOVA_WEB AND SCENOVA_EMCMAKE)
     VERBATIM)
   file(GLOB _page_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/page/*)
   list(FILTER _page_files EXCLUDE REGEX "/scenova-worker\\.js$")  # bundled with the glue below
+  list(FILTER _page_files EXCLUDE REGEX "/(app|page-input|page-fit|page-regions)\\.js$")  # in one app.js below
   add_custom_target(web ALL
     COMMAND ${_em_env} ${CMAKE_COMMAND} --build ${_wasm_build} --parallel ${_jobs}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${SCENOVA_WEB_DIR}
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${_page_files} ${_wasm_build}/scenova-core.wasm ${SCENOVA_WEB_DIR}
     COMMAND ${CMAKE_COMMAND} -DGLUE=${_wasm_build}/scenova-core.js -DWORKER=${PROJECT_SOURCE_DIR}/web/page/scenova-worker.js
             -DOUT=${SCENOVA_WEB_DIR}/scenova-worker.js -P ${PROJECT_SOURCE_DIR}/web/bundle_worker.cmake
+    COMMAND ${CMAKE_COMMAND} -DPAGE=${PROJECT_SOURCE_DIR}/web/page -DOUT=${SCENOVA_WEB_DIR}/app.js
+            -P ${PROJECT_SOURCE_DIR}/web/bundle_page.cmake
     DEPENDS ${_wasm_build}/CMakeCache.txt
     COMMENT "Building the web page in ${SCENOVA_WEB_DIR}"
     VERBATIM)
