@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "stripper/dos_search.h"
 #include "stripper/program.h"
 #include "stripper/text_screen.h"
@@ -44,6 +46,18 @@ inline ProgramRun runWith(const ScratchDirectory& directory, const std::vector<s
 inline ProgramRun runIn(const ScratchDirectory& directory, const std::string& argument, FileSystem* files = nullptr,
                         const volatile std::sig_atomic_t* breakFlag = nullptr, ScreenMode mode = ScreenMode::Plain) {
   return runWith(directory, {argument}, files, breakFlag, mode);
+}
+
+// One file, ART.ANS, holding `content`, run through the program: its progress `marks` on the screen,
+// `expected` left in it and no other file beside it.
+inline void expectArtStripped(const std::string& content, const std::string& marks, const std::string& expected) {
+  ScratchDirectory directory;
+  directory.writeFile("ART.ANS", content);
+  const auto run = runIn(directory, "ART.ANS");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.screen, "Searching.... \nScanning ART.ANS" + marks + "\n");
+  EXPECT_EQ(directory.readFile("ART.ANS"), expected);
+  EXPECT_EQ(directory.entries(), std::vector<std::string>{"ART.ANS"});
 }
 
 }  // namespace tidyans::testing

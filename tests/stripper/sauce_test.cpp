@@ -78,13 +78,7 @@ TEST(Sauce, RecordAndCommentsAreCopiedAsTheyAre) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ScratchDirectory directory;
-    directory.writeFile("ART.ANS", c.content);
-    const auto run = runIn(directory, "ART.ANS");
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.screen, "Searching.... \nScanning ART.ANS" + c.marks + "\n");
-    EXPECT_EQ(directory.readFile("ART.ANS"), c.expected);
-    EXPECT_EQ(directory.entries(), std::vector<std::string>{"ART.ANS"});
+    testing::expectArtStripped(c.content, c.marks, c.expected);
   }
 }
 
